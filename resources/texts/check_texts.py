@@ -100,7 +100,9 @@ def parse_file(path, problems):
             if i in entries:
                 problems.add(where, f'{name}[{i}] is defined more than once')
                 continue
-            expected = len(entries) + 1
+            # Compared with the entry just before it, so one misplaced index does not
+            # make every later entry of the array look wrong too.
+            expected = (list(entries)[-1] if entries else 0) + 1
             if i != expected:
                 problems.add(where, f'{name}[{i}] is out of order (expected index {expected})')
             entries[i] = (number, text)
@@ -153,15 +155,16 @@ def check_common(where, text, problems):
         if ch == '‘':
             depth += 1
             if depth > 1:
-                problems.add(where, 'nested or unclosed ‘')
+                problems.add(where, '‘ opened again before the previous one was closed')
                 break
         elif ch == '’':
             depth -= 1
             if depth < 0:
                 problems.add(where, '’ without a preceding ‘')
                 break
-    if depth > 0:
-        problems.add(where, '‘ is never closed')
+    else:
+        if depth > 0:
+            problems.add(where, '‘ is never closed')
 
 
 def require_array(tf, name, count, problems):
@@ -170,8 +173,10 @@ def require_array(tf, name, count, problems):
         problems.add(tf.name, f'{name}[1..{count}] is missing')
         return None
     entries = tf.arrays[name]
-    if sorted(entries) != list(range(1, len(entries) + 1)) or len(entries) != count:
-        problems.add(tf.name, f'{name} has {len(entries)} entries, expected {count}')
+    if sorted(entries) != list(range(1, count + 1)):
+        problems.add(tf.name, f'{name} has indices {sorted(entries)}, expected 1 to {count}'
+                     if len(entries) == count else
+                     f'{name} has {len(entries)} entries, expected {count}')
         return None
     return [entries[i][1] for i in range(1, count + 1)]
 
@@ -469,8 +474,8 @@ def check_results(tf, problems):
 
 # ---------------------------------------------------------------- 5. intro.txt
 
-# The intro pages are typed at a fixed pace against a fixed page layout, so each
-# text must keep its exact size in GBK bytes.
+# Each intro text has a fixed size in GBK bytes and a fixed number of line breaks;
+# rewording a text must keep both.
 INTRO_BYTES = [54, 108, 66, 142, 113, 64]
 INTRO_BREAKS = [2, 0, 0, 1, 0, 1]
 
