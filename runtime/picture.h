@@ -20,7 +20,8 @@ struct Picture {
 };
 
 // Each returns nullopt for data that is not a complete picture of that format; damaged
-// input never crashes and never reads outside `bytes`.
+// input never crashes and never reads outside `bytes`. Pictures wider or taller than
+// 16384 pixels are refused, and so are CMYK JPEGs and compressed BMPs.
 std::optional<Picture> DecodePng(std::span<const unsigned char> bytes);
 std::optional<Picture> DecodeJpeg(std::span<const unsigned char> bytes);
 std::optional<Picture> DecodeBmp(std::span<const unsigned char> bytes);
@@ -29,6 +30,7 @@ std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes);
 
 // A complete BMP file image: "BM" file header, 40-byte info header, no colour table, rows
 // bottom-up. 24-bit rows are padded to a multiple of 4 bytes; 32-bit keeps the alpha.
+// An empty picture, or one whose Rgba is not Width * Height * 4 bytes, gives no bytes.
 std::vector<unsigned char> EncodeBmp24(const Picture& picture);
 std::vector<unsigned char> EncodeBmp32(const Picture& picture);
 
