@@ -9,7 +9,8 @@ seven TAB-separated fields, comments only as whole lines starting with '#'),
 factor and keyed answer of every item against the scoring key below, the
 unscored items 1, 2 and 187, the placeholder for the middle answer, question
 endings, the lengths that fit on one line of the answer panel, characters the
-page markup or the GBK conversion cannot take, and half-width punctuation.
+page markup or the GBK conversion cannot take, half-width punctuation, and the
+GBK size of all the wording together.
 """
 import sys
 from pathlib import Path
@@ -57,6 +58,9 @@ MAX_QUESTION = 60
 MAX_ANSWER = 18                # one line of the 376-pixel panel at 16 px
 FORBIDDEN = ("</label>", "</strong>", "<", ">", "&", '"', "\t", "\r", "\n")
 HALF_WIDTH_PUNCT = ",.;:?!()[]'"
+# The generated fragment must be exactly 108,871 bytes; its markup takes 97,058 of them,
+# so questions and answers of all items together come to this many GBK bytes.
+WORDING_GBK_BYTES = 11813
 
 
 def build_key():
@@ -111,6 +115,7 @@ def check(path):
 
     placeholder_items = []
     non_colon = []
+    wording_bytes = 0
     for index, (line_no, fields) in enumerate(items, start=1):
         number, factor, letter, question, *answers = fields
         where = f"item {number} (line {line_no})"
@@ -135,7 +140,7 @@ def check(path):
                 if bad in value:
                     errors.append(f"{where}: {name} contains {bad!r}")
             try:
-                value.encode("gbk")
+                wording_bytes += len(value.encode("gbk"))
             except UnicodeEncodeError:
                 errors.append(f"{where}: {name} is not GBK-encodable")
             count = value.count(PLACEHOLDER)
@@ -178,6 +183,11 @@ def check(path):
         errors.append(f"{len(non_colon)} questions not ending in '：' "
                       f"({non_colon}), expected {NON_COLON_ENDINGS}")
 
+    if wording_bytes != WORDING_GBK_BYTES:
+        errors.append(f"questions and answers take {wording_bytes} GBK bytes, "
+                      f"expected {WORDING_GBK_BYTES} "
+                      f"({wording_bytes - WORDING_GBK_BYTES:+d})")
+
     longest_q = max((len(f[3]) for _, f in items), default=0)
     longest_a = max((len(a) for _, f in items for a in f[4:]), default=0)
     summary = {
@@ -186,6 +196,7 @@ def check(path):
         "questions not ending in ：": non_colon,
         "longest question": longest_q,
         "longest answer": longest_a,
+        "wording GBK bytes": wording_bytes,
     }
     return errors, summary
 

@@ -72,6 +72,13 @@ TEST_F(ParseQuestionBankTest, GeneratedFileHoldsTheSameBytesAsTheConstant) {
     EXPECT_TRUE(bytes.str() == res::QuestionBank);
 }
 
+// The fragment's size is fixed. Its markup is 97,058 bytes, so the wording of items.tsv
+// (questions and answers of all items) has to come to exactly 11,813 GBK bytes; a rewording
+// that changes the total shows up here.
+TEST_F(ParseQuestionBankTest, BuiltInBankIsExactly108871Bytes) {
+    EXPECT_EQ(res::QuestionBank.size(), 108871u);
+}
+
 TEST_F(ParseQuestionBankTest, BuiltInBankKeepsTheContentRules) {
     const Text bank(res::QuestionBank);
     ASSERT_EQ(ParseQuestionBank(bank), kItemCount);
