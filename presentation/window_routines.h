@@ -1,0 +1,30 @@
+// Each window's handler routines, registered by name for the event bindings of the
+// window descriptions (resources/windows/). One source file per window registers its own.
+#pragma once
+
+#include "runtime/control_ref.h"
+
+void RegisterMainWindowRoutines();
+void RegisterHelperWindowRoutines();
+void RegisterOverlayWindowRoutines();
+void RegisterNoticeWindowRoutines();
+
+// --- the two fades: HelperWindow over the client area, OverlayWindow over 编辑框2 ----------
+// Both are layers of MainWindow that follow it when it moves.
+
+// Lays OverlayWindow over 编辑框2 and lets it fade in; the activation stays with MainWindow.
+void ShowOverlayWindow();
+// Loads `window` as a layer of `parent`, not modal. A window that is still loaded is
+// destroyed first, so that its Created routine runs again on a fresh, opaque window and
+// its fade starts anew.
+void LoadLayerAnew(rt::WindowId window, rt::WindowId parent);
+void OnMainWindowMoved();
+void OnHelperWindowCreated();
+void OnHelperTimer();
+void OnOverlayWindowCreated();
+void OnOverlayTimer();
+void OnOverlayWindowActivated();
+
+// --- the notice window ----------------------------------------------------------------------
+
+void OnNoticeWindowCreated();

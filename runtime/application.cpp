@@ -1,0 +1,153 @@
+// The application object, the message loop, exit routines, the end of the program, the
+// fatal error box and the new-handler.
+//
+// Index: application object · fatal box and new-handler · Application · message loop ·
+//        exit routines
+#include "runtime/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <unistd.h>
+#include <vector>
+
+#include "runtime/fatal.h"
+#include "runtime/interaction.h"
+#include "runtime/qt_support.h"
+#include "runtime/qt_windows.h"
+#include "runtime/testing.h"
+#include "runtime_texts.h"
+
+namespace rt {
+namespace {
+
+// --- application object -------------------------------------------------------------------
+
+// Counts what it delivers (PeekMessage asks whether a round delivered anything) and marks
+// each delivery busy, so that destroyed windows are deleted only between deliveries.
+class RuntimeApplication final : public QApplication {
+public:
+    RuntimeApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* event) override {
+        internal::CountDeliveredEvent();
+        internal::BusyScope busy;
+        return QApplication::notify(receiver, event);
+    }
+};
+
+// --- fatal box and new-handler ------------------------------------------------------------
+
+void ShowFatalBox(std::string_view fullText) {
+    const std::string utf8 = GbkToUtf8(fullText);
+    std::fwrite(utf8.data(), 1, utf8.size(), stderr);
+    std::fflush(stderr);
+    if (!CanShowDialogs()) return;
+    QMessageBox box(QMessageBox::Critical, internal::ToQString(runtime_texts::FatalBoxCaption),
+                    internal::ToQStringLines(fullText), QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(internal::ToQString(runtime_texts::ButtonOk));
+    box.exec();
+}
+
+void OutOfMemory() {
+    // operator new does not hand its size to the new-handler, so the text says the size is
+    // not known. A second failure while the first is reported ends the process plainly.
+    static bool reporting = false;
+    if (reporting) {
+        static const char kPlain[] = "out of memory\n";
+        [[maybe_unused]] const ssize_t written = ::write(2, kPlain, sizeof kPlain - 1);
+        std::_Exit(-1);
+    }
+    reporting = true;
+    FatalError(ReplaceSubstrings(runtime_texts::AllocationFailed, "%d", runtime_texts::UnknownAllocationSize));
+}
+
+std::vector<ExitRoutine>& ExitRoutines() {
+    static std::vector<ExitRoutine> routines;
+    return routines;
+}
+
+}  // namespace
+
+// --- Application ----------------------------------------------------------------------------
+
+struct Application::Owned {
+    std::unique_ptr<QApplication> App;
+};
+
+Application::Application(int& argc, char** argv) : owned_(std::make_unique<Owned>()) {
+    std::set_new_handler(&OutOfMemory);
+    if (!QApplication::instance()) owned_->App = std::make_unique<RuntimeApplication>(argc, argv);
+    SetFatalReporter(&ShowFatalBox);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // One look on every platform: the pictures and colours are the program's own.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    internal::InstallFontSubstitutes();
+    QApplication::setFont(internal::ProgramFont(12));
+}
+
+Application::~Application() {
+    ShutDown();
+    owned_->App.reset();
+}
+
+void Application::ShutDown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    RunExitRoutines();
+    internal::DestroyAllWindows();
+}
+
+void MakeProgramFolderCurrent() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
+
+// --- message loop ---------------------------------------------------------------------------
+
+void RunMessageLoop() {
+    if (internal::LoadedForms().empty()) return;
+    while (!internal::QuitPosted()) {
+        QEventLoop loop;
+        internal::SetMainLoopRunning(&loop);
+        loop.exec();
+        internal::SetMainLoopRunning(nullptr);
+    }
+    internal::ClearQuit();
+    internal::DeleteDestroyedForms();
+}
+
+// --- exit routines --------------------------------------------------------------------------
+
+void RegisterExitRoutine(ExitRoutine routine) {
+    auto& routines = ExitRoutines();
+    for (ExitRoutine r : routines)
+        if (r == routine) return;
+    routines.push_back(routine);
+}
+
+void RunExitRoutines() {
+    // A routine that ends the program itself finds the list empty and runs none again.
+    while (!ExitRoutines().empty()) {
+        const std::vector<ExitRoutine> routines = std::exchange(ExitRoutines(), {});
+        for (ExitRoutine routine : routines) routine();
+    }
+}
+
+int ExitRoutineCount() { return static_cast<int>(ExitRoutines().size()); }
+
+namespace testing {
+void ForgetExitRoutines() { ExitRoutines().clear(); }
+}  // namespace testing
+
+void EndProgram(int code) {
+    RunExitRoutines();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+}  // namespace rt

@@ -1,0 +1,88 @@
+// Conversions at the Qt boundary, fonts and picture placement.
+#include "runtime/qt_support.h"
+
+#include <QPainter>
+#include <QRect>
+
+#include <cstring>
+
+#include "runtime/picture.h"
+
+namespace rt::internal {
+
+QString ToQString(std::string_view gbk) { return QString::fromStdU16String(GbkToUtf16(gbk)); }
+
+Text FromQString(const QString& text) { return Utf16ToGbk(text.toStdU16String()); }
+
+QString ToQStringLines(std::string_view gbk) {
+    QString text = ToQString(gbk);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+Text FromQStringLines(const QString& text) {
+    QString crlf = text;
+    crlf.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return FromQString(crlf);
+}
+
+QColor ToQColor(Colour colour) {
+    if (colour == kSystemFaceColour) return QColor(0xF0, 0xF0, 0xF0);
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QFont ProgramFont(int pixelHeight) {
+    QFont font(QStringLiteral(u"微软雅黑"));
+    font.setPixelSize(pixelHeight > 0 ? pixelHeight : 12);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+void InstallFontSubstitutes() {
+    QFont::insertSubstitutions(QStringLiteral(u"微软雅黑"),
+                               {QStringLiteral("Microsoft YaHei"), QStringLiteral("WenQuanYi Micro Hei"),
+                                QStringLiteral("Noto Sans CJK SC")});
+}
+
+QImage DecodeToImage(Bytes bytes) {
+    if (bytes.empty()) return {};
+    const std::optional<Picture> picture = DecodePicture(bytes);
+    if (!picture || picture->Width <= 0 || picture->Height <= 0) return {};
+    QImage image(picture->Width, picture->Height, QImage::Format_RGBA8888);
+    const size_t rowBytes = static_cast<size_t>(picture->Width) * 4;
+    for (int y = 0; y < picture->Height; ++y)
+        std::memcpy(image.scanLine(y), picture->Rgba.data() + rowBytes * static_cast<size_t>(y), rowBytes);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void DrawPicture(QPainter& painter, const QRect& box, const QImage& picture, PictureFit fit) {
+    if (picture.isNull() || box.isEmpty()) return;
+    switch (fit) {
+    case PictureFit::TopLeft: painter.drawImage(box.topLeft(), picture); break;
+    case PictureFit::Stretch:
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(box, picture);
+        break;
+    case PictureFit::Centre:
+        painter.drawImage(box.x() + (box.width() - picture.width()) / 2,
+                          box.y() + (box.height() - picture.height()) / 2, picture);
+        break;
+    case PictureFit::ScaleToFit: {
+        const QSize size = picture.size().scaled(box.size(), Qt::KeepAspectRatio);
+        const QRect target(box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2,
+                           size.width(), size.height());
+        // A smooth scale of the image itself: drawImage's own filtering blurs strong reductions
+        // (500 to 96 pixels) less well than a scaled copy does.
+        painter.drawImage(target.topLeft(), picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        break;
+    }
+    case PictureFit::Tile:
+        for (int y = box.y(); y < box.bottom() + 1; y += picture.height())
+            for (int x = box.x(); x < box.right() + 1; x += picture.width()) painter.drawImage(x, y, picture);
+        break;
+    }
+}
+
+}  // namespace rt::internal

@@ -1,0 +1,39 @@
+// Inside the runtime only: conversions between the program's values (GBK texts, 0xBBGGRR
+// colours, picture file bytes) and Qt's, the fonts, and drawing a picture into a box.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <string_view>
+
+#include "runtime/text.h"
+#include "runtime/window_description.h"
+
+class QPainter;
+class QRect;
+
+namespace rt::internal {
+
+QString ToQString(std::string_view gbk);
+Text FromQString(const QString& text);
+// The edit controls of the program hold CR LF line breaks; Qt's documents hold LF.
+QString ToQStringLines(std::string_view gbk);
+Text FromQStringLines(const QString& text);
+
+QColor ToQColor(Colour colour);
+
+// "微软雅黑" at `pixelHeight` pixels, weight 400; the application maps the face to the
+// fonts that stand in for it (InstallFontSubstitutes).
+QFont ProgramFont(int pixelHeight);
+void InstallFontSubstitutes();
+
+// The picture in a PNG, JPEG or BMP file, premultiplied for drawing; a null image for
+// empty or undecodable bytes.
+QImage DecodeToImage(Bytes bytes);
+
+void DrawPicture(QPainter& painter, const QRect& box, const QImage& picture, PictureFit fit);
+
+}  // namespace rt::internal

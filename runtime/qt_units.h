@@ -1,0 +1,318 @@
+// Inside the runtime only: the Qt classes behind the program's units. One small class per
+// kind of control, each showing its description's settings and reporting its input to the
+// routines bound to it; none holds program logic. `Form` is a loaded window: the top-level
+// client area of a window without a parent, or a layer inside its parent's top-level
+// window.
+//
+// Index: UnitBase · UnitWidget · controls · Form
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "runtime/routines.h"
+#include "runtime/text.h"
+#include "runtime/window_description.h"
+
+class QEventLoop;
+class QGraphicsOpacityEffect;
+class QMouseEvent;
+
+namespace rt::internal {
+
+class Form;
+
+inline constexpr int kEventCount = static_cast<int>(Event::Tick) + 1;
+using UnitRoutines = std::array<AnyRoutine, kEventCount>;
+
+// --- UnitBase ---------------------------------------------------------------------------
+
+// What every unit has: its window and its place in the window's control table (-1 for the
+// window itself).
+class UnitBase {
+public:
+    UnitBase(Form& form, int index) : form_(form), index_(index) {}
+    virtual ~UnitBase() = default;
+    UnitBase(const UnitBase&) = delete;
+    UnitBase& operator=(const UnitBase&) = delete;
+
+    virtual QWidget* Widget() { return nullptr; }
+    Form& OwnerForm() const { return form_; }
+    int Index() const { return index_; }
+
+protected:
+    void Fire(Event event);
+    std::optional<bool> FireMouse(Event event, int x, int y, int keys);
+
+private:
+    Form& form_;
+    int index_;
+};
+
+// --- UnitWidget -------------------------------------------------------------------------
+
+int KeyState(Qt::KeyboardModifiers modifiers);
+inline bool Dropped(const std::optional<bool>& answer) { return answer.has_value() && !*answer; }
+// A button press on a unit activates its window, as a click does on any platform.
+void NoteInputOn(Form& form);
+
+// Reports presses, releases and focus of a widget to its unit's routines. A routine that
+// answers false drops the button message: the widget then does not see it at all.
+template <typename Base>
+class UnitWidget : public Base, public UnitBase {
+public:
+    UnitWidget(Form& form, int index, QWidget* parent) : Base(parent), UnitBase(form, index) {}
+    QWidget* Widget() override { return this; }
+
+protected:
+    virtual void AfterLeftPress(QMouseEvent*) {}
+    virtual void AfterLeftRelease(QMouseEvent*) {}
+    virtual void AfterRightRelease(QMouseEvent*) {}
+
+    void mousePressEvent(QMouseEvent* e) override {
+        NoteInputOn(OwnerForm());
+        if (e->button() == Qt::LeftButton && Dropped(FireMouseFor(Event::LeftDown, e))) return e->accept();
+        Base::mousePressEvent(e);
+        e->accept();
+        if (e->button() == Qt::LeftButton) AfterLeftPress(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const bool left = e->button() == Qt::LeftButton, right = e->button() == Qt::RightButton;
+        if ((left || right) && Dropped(FireMouseFor(left ? Event::LeftUp : Event::RightUp, e))) return e->accept();
+        Base::mouseReleaseEvent(e);
+        e->accept();
+        if (left) AfterLeftRelease(e);
+        if (right) AfterRightRelease(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        Base::focusInEvent(e);
+        Fire(Event::GotFocus);
+    }
+
+private:
+    std::optional<bool> FireMouseFor(Event event, QMouseEvent* e) {
+        const QPoint at = this->mapFromGlobal(e->globalPosition().toPoint());
+        return FireMouse(event, at.x(), at.y(), KeyState(e->modifiers()));
+    }
+};
+
+// --- controls ---------------------------------------------------------------------------
+
+// The edit boxes share this: colours, font, border, read-only look, pointer, and a context
+// menu that opens on the right button's release unless its routine dropped the release.
+template <typename Base>
+class EditWidget : public UnitWidget<Base> {
+public:
+    EditWidget(Form& form, int index, QWidget* parent, const ControlDescription& d);
+    void SetContent(std::string_view gbk);
+    Text Content() const;
+    void Append(std::string_view gbk);
+    void SetBorder(int style);
+    int Border() const { return border_; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void AfterRightRelease(QMouseEvent* e) override;
+
+private:
+    int border_ = 0;
+};
+
+using EditBoxWidget = EditWidget<QPlainTextEdit>;
+using RichEditWidget = EditWidget<QTextEdit>;
+
+class TransLabelWidget final : public UnitWidget<QLabel> {
+public:
+    TransLabelWidget(Form& form, int index, QWidget* parent, const ControlDescription& d);
+    void SetCaption(std::string_view gbk);
+    Text Caption() const;
+};
+
+// A picture and the bytes of the file it came from, which the picture properties read back.
+struct PictureData {
+    std::vector<unsigned char> Bytes;
+    QImage Image;
+    void Set(rt::Bytes bytes, QImage image = {});
+};
+
+class PicBoxWidget final : public UnitWidget<QWidget> {
+public:
+    PicBoxWidget(Form& form, int index, QWidget* parent, const ControlDescription& d, QImage picture);
+    void SetPicture(Bytes bytes);
+    const std::vector<unsigned char>& Picture() const { return picture_.Bytes; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor back_;
+    PictureFit fit_;
+    PictureData picture_;
+    QImage scaled_;  // the picture scaled for the box, when it is placed scaled to fit
+};
+
+class PicBtnWidget final : public UnitWidget<QWidget> {
+public:
+    PicBtnWidget(Form& form, int index, QWidget* parent, const ControlDescription& d, QImage normal, QImage hot);
+    bool IsHot() const { return hot_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void AfterLeftPress(QMouseEvent*) override { pressed_ = true; }
+    void AfterLeftRelease(QMouseEvent* e) override;
+
+private:
+    QImage normal_, hotPicture_;
+    bool hot_ = false;
+    bool pressed_ = false;
+};
+
+class ShapeBoxWidget final : public UnitWidget<QWidget> {
+public:
+    ShapeBoxWidget(Form& form, int index, QWidget* parent, const ControlDescription& d);
+    void SetLineStyle(int style);
+    int GetLineStyle() const { return line_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor back_, lineColour_;
+    int line_;
+    int lineWidth_;
+};
+
+// A panel with a background colour and picture and, above them, a drawing layer that
+// keeps what is drawn across repaints.
+class DrawPanelWidget final : public UnitWidget<QWidget> {
+public:
+    DrawPanelWidget(Form& form, int index, QWidget* parent, const ControlDescription& d, QImage picture);
+    void SetBackPicture(Bytes bytes);
+    const std::vector<unsigned char>& BackPicture() const { return picture_.Bytes; }
+    QImage& Layer() { return layer_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QColor back_;
+    PictureFit fit_;
+    PictureData picture_;
+    QImage layer_;
+};
+
+class CartoonBoxWidget final : public UnitWidget<QWidget> {
+public:
+    CartoonBoxWidget(Form& form, int index, QWidget* parent, const ControlDescription& d);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor back_;
+};
+
+class TimerUnit final : public QObject, public UnitBase {
+public:
+    TimerUnit(Form& form, int index, const ControlDescription& d);
+    ~TimerUnit() override;
+    void SetInterval(int ms);  // 0 or less stops it
+    int Interval() const { return interval_; }
+    void Stop();  // the window is gone; the interval stays as it was
+    bool Running() const { return timer_.isActive() || virtualDue_.has_value(); }
+    void Tick() { Fire(Event::Tick); }
+    // On a clock with its own time: posts the tick that is due by `now`, if none waits yet.
+    void PostDueTick(long long now);
+
+private:
+    QTimer timer_;
+    int interval_ = 0;
+    std::optional<long long> virtualDue_;  // running on the clock's time: when it is due
+    bool tickWaiting_ = false;
+};
+
+// Tells the timers that run on the clock's time that it is `now` there.
+void TimeHasPassed(long long now);
+
+class CommonDlgUnit final : public QObject, public UnitBase {
+public:
+    CommonDlgUnit(Form& form, int index, const ControlDescription& d);
+    Text FileName;
+    Text Filter;
+    Text Title;
+    Text InitialFolder;
+    DialogKind Kind;
+};
+
+// --- Form -------------------------------------------------------------------------------
+
+class Form final : public UnitWidget<QWidget> {
+public:
+    // `host` is the top-level form of the parent window for a window loaded with a parent.
+    Form(const WindowDescription& d, std::vector<UnitRoutines> routines, Form* host, WindowId parent);
+
+    WindowId Id() const { return description_.Id; }
+    const WindowDescription& Description() const { return description_; }
+    WindowId ParentId() const { return parent_; }
+    bool IsLayer() const { return host_ != nullptr; }
+    bool Alive() const { return alive_; }
+    intptr_t Handle() const { return handle_; }
+
+    void AddUnit(UnitBase* unit) { units_.push_back(unit); }
+    UnitBase* Unit(int index) const;
+    const std::vector<UnitBase*>& Units() const { return units_; }
+
+    // The window's outer rectangle in screen coordinates, and its frame (4, 26, 4, 4 for a
+    // fixed frame, none for a frameless window). The client area is the rectangle less
+    // the frame, wherever the window manager puts its own decorations.
+    QMargins Frame() const;
+    QRect OuterRect() const;
+    void SetOuterRect(const QRect& outer);
+    void SetAlpha(int alpha);
+    int Alpha() const { return alpha_; }
+
+    // Running bound routines; nothing runs once the window is destroyed.
+    void RunPlain(int unit, Event event);
+    std::optional<bool> RunMouse(int unit, Event event, int x, int y, int keys);
+    std::optional<bool> RunCloseQuery();
+
+    // Life cycle, driven by runtime/windows.cpp.
+    void MarkDestroyed() { alive_ = false; }
+    void MarkCreated();  // Created has run; from now on moves are reported
+    bool CreatedDone = false;
+    bool FirstActivationDone = false;
+    bool VisibilitySetByProgram = false;
+    QEventLoop* ModalLoop = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    const WindowDescription& description_;
+    std::vector<UnitRoutines> routines_;  // [0] the window, [i + 1] control i
+    Form* host_;
+    WindowId parent_;
+    intptr_t handle_;
+    bool alive_ = true;
+    int alpha_ = 255;
+    QPoint reportedPlace_;  // the outer top left when Moved last ran (or creation ended)
+    QGraphicsOpacityEffect* opacity_ = nullptr;
+    std::vector<UnitBase*> units_;
+};
+
+}  // namespace rt::internal
