@@ -1,7 +1,7 @@
 // The description of MainWindow: three panels (the question card, the opening panel and the
 // result panel) that start to the right of the client area, and the intro text box, which
 // alone shows until a panel is moved into view. Later rows lie above earlier ones: the
-// result panel above the opening panel, the intro box above all.
+// intro box lowest, then the question card, the opening panel and the result panel on top.
 #include "resources/windows/main_window.h"
 
 #include "res/pictures.h"
@@ -50,6 +50,13 @@ constexpr rt::ControlDescription Panel(std::string_view name, int left, int top,
 }
 
 constexpr std::array kControlTable = {
+    // Directly on the window, below the panels: the opening panel and the question card
+    // cover it when they are brought into view.
+    rt::ControlDescription{.Kind = ControlKind::EditBox, .Name = "编辑框1", .Left = 32, .Top = 208, .Width = 336,
+                           .Height = 136, .TextColour = kWhite, .BackColour = kBlack, .FontHeight = 19,
+                           .Alignment = Align::Left, .Border = BorderStyle::None, .MultiLine = true,
+                           .Scroll = ScrollBars::None, .ReadOnly = true, .Text = res::IntroEditInitialContent},
+
     // The question card.
     Panel("外形_题目卡", 400, 0, 376, 552, true, kBlack),
     rt::ControlDescription{.Kind = ControlKind::TransLabel, .Name = "标签_标题", .Parent = "外形_题目卡", .Left = 17,
@@ -92,11 +99,6 @@ constexpr std::array kControlTable = {
                   res::button_goodbye_hot_png),
     AuthorLabel("透明标签2", "外形_结果", false),
 
-    // Directly on the window, above the panels.
-    rt::ControlDescription{.Kind = ControlKind::EditBox, .Name = "编辑框1", .Left = 32, .Top = 208, .Width = 336,
-                           .Height = 136, .TextColour = kWhite, .BackColour = kBlack, .FontHeight = 19,
-                           .Alignment = Align::Left, .Border = BorderStyle::None, .MultiLine = true,
-                           .Scroll = ScrollBars::None, .ReadOnly = true, .Text = res::IntroEditInitialContent},
 };
 
 // Rows are added here as the program's handlers come.

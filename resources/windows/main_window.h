@@ -11,6 +11,7 @@ inline constexpr rt::WindowId Id = 1;
 inline constexpr rt::WindowRef Self = rt::MakeWindowRef(Id);
 
 inline constexpr std::array<rt::ControlName, 21> Controls = {{
+    {"编辑框1", rt::ControlKind::EditBox},
     {"外形_题目卡", rt::ControlKind::ShapeBox},
     {"标签_标题", rt::ControlKind::TransLabel},
     {"图片框1", rt::ControlKind::PicBox},
@@ -31,7 +32,6 @@ inline constexpr std::array<rt::ControlName, 21> Controls = {{
     {"通用对话框1", rt::ControlKind::CommonDlg},
     {"按钮_再见", rt::ControlKind::PicBtn},
     {"透明标签2", rt::ControlKind::TransLabel},
-    {"编辑框1", rt::ControlKind::EditBox},
 }};
 
 // The question card.

@@ -117,8 +117,26 @@ void BringIntoView(const rt::ShapeBoxRef& panel) {
     rt::SetVisible(panel, true);
 }
 
+TEST_F(WindowDescriptionsTest, TheIntroBoxLiesBelowThePanels) {
+    // The intro box shows its white text until a panel covers it.
+    auto whiteInIntroBox = [] {
+        const rt::Picture grab = rt::testing::GrabWindow(MainWindow::Id);
+        int white = 0;
+        for (int y = 208; y < 240; ++y)
+            for (int x = 32; x < 368; ++x) white += PixelAt(grab, x, y) == 0xFFFFFFu;
+        return white;
+    };
+    rt::PumpMessages();
+    EXPECT_GT(whiteInIntroBox(), 0);
+    for (const rt::ShapeBoxRef& panel : {MainWindow::外形_开启界面, MainWindow::外形_题目卡}) {
+        BringIntoView(panel);
+        rt::PumpMessages();
+        EXPECT_EQ(whiteInIntroBox(), 0) << panel.Name;
+        rt::SetVisible(panel, false);
+    }
+}
+
 TEST_F(WindowDescriptionsTest, TheResultPanelLiesAboveTheOpeningPanel) {
-    rt::SetVisible(MainWindow::编辑框1, false);
     BringIntoView(MainWindow::外形_开启界面);
     rt::PumpMessages();
     // The title picture (332 x 80 centred in 360 x 104 at 8, 64) shows in its middle...
