@@ -1,7 +1,7 @@
-// The result summary of the scoring page and the level of a score. For now this holds the
-// three level functions, which fix the bounds of a score's level for the whole program,
-// and the summary's factor labels; the summary itself, which fills the rich edit box,
-// comes with the GUI runtime's rich-edit operations.
+// The result summary of the scoring page and the level of a score: the three level
+// functions, which fix the bounds of a score's level for the whole program, the summary's
+// factor labels, and BuildResultSummary, which fills, places and shows MainWindow's
+// 编辑框_汇总. It does not convert raw totals into scores; that is done before it runs.
 #pragma once
 
 #include <cstdint>
@@ -35,3 +35,9 @@ Text ScorePadding(int32_t score);
 // of the left column, factor r + 8 in row r of the right one.
 inline constexpr auto& SummaryFactorLabels = res::SummaryFactorLabels;
 static_assert(SummaryFactorLabels.size() == 16);
+
+// Clears MainWindow's 编辑框_汇总, places and shows it, and writes into it the summary of the
+// sixteen entries of FactorScores (standard scores by then): a white heading, then eight
+// rows with factor r on the left and factor r + 8 on the right, each entry in the colour
+// of its level. Every call replaces what the box held.
+void BuildResultSummary();
