@@ -32,38 +32,42 @@ long long NowMicroseconds() {
 // The pause after one character is the delay less what that character's append and the
 // pump before it took, so that a page takes its characters times the delay. A pause is
 // never longer than the delay and never below 0: time lost in a slow handler is not made
-// up by later pauses. rt::Sleep waits whole milliseconds; the part of a millisecond that
-// one pause rounds away is carried over to the next, or the rounding would add up over a
-// page.
+// up by later pauses. rt::Sleep waits whole milliseconds and may wake a little late; the
+// part of a millisecond that one pause rounds away is carried over to the next, and the
+// next character's work counts from when the pause was due to end, or both would add up
+// over a page.
 class Pacer {
 public:
     explicit Pacer(int delayMs) : delayUs_(static_cast<long long>(delayMs) * 1000) {}
 
-    void BeginWork() { workStart_ = NowMicroseconds(); }
+    // The first character's work begins now.
+    void Start() { workStart_ = NowMicroseconds(); }
 
-    // The whole milliseconds to wait now; the next character's work begins after them.
-    int PauseAfterWork() {
-        const long long wanted = delayUs_ - (NowMicroseconds() - workStart_) + carryUs_;
+    // The whole milliseconds to wait after a character's work.
+    int NextPause() {
+        const long long now = NowMicroseconds();
+        const long long wanted = delayUs_ - (now - workStart_) + carryUs_;
+        long long ms = 0;
         carryUs_ = 0;
-        if (wanted <= 0) return 0;
-        if (wanted >= delayUs_) return static_cast<int>(delayUs_ / 1000);
-        const long long ms = (wanted + 500) / 1000;
-        carryUs_ = wanted - ms * 1000;
+        if (wanted >= delayUs_) {
+            ms = delayUs_ / 1000;
+        } else if (wanted > 0) {
+            ms = (wanted + 500) / 1000;
+            carryUs_ = wanted - ms * 1000;
+        }
+        pauseEnd_ = now + ms * 1000;
         return static_cast<int>(ms);
     }
+
+    // The pause is over; the next character's work begins.
+    void PauseOver() { workStart_ = std::min(NowMicroseconds(), pauseEnd_); }
 
 private:
     long long delayUs_;
     long long workStart_ = 0;
+    long long pauseEnd_ = 0;
     long long carryUs_ = 0;
 };
-
-// Appends one character at the end of `box`: caret to the end, scrolled into view, not
-// undoable, at a cost that does not grow with the box's content.
-// STAND-IN until the runtime appends: reads and rewrites the whole box.
-void AppendAtEnd(const rt::EditBoxRef& box, std::string_view character) {
-    rt::SetContent(box, rt::GetContent(box) + Text(character));
-}
 
 }  // namespace
 
@@ -88,13 +92,14 @@ int32_t TypeTextIntoEditBox(const rt::EditBoxRef& box, const Text& text, int32_t
     const auto windowGone = [&] { return window == 0 || rt::GetWindowHandle(box.Window) != window; };
 
     Pacer pacer(std::max(delay, 0));
-    pacer.BeginWork();
+    pacer.Start();
     bool stopped = false;
     for (int i = 1; i <= characters.Count(); ++i) {
         TypingBusy = 1;
-        AppendAtEnd(box, characters[i]);
-        rt::Sleep(pacer.PauseAfterWork());
-        pacer.BeginWork();
+        // At the end of the box, the caret after it, scrolled into view, not undoable.
+        rt::AppendContent(box, characters[i]);
+        rt::Sleep(pacer.NextPause());
+        pacer.PauseOver();
         PumpMessages();
         if (windowGone()) {
             stopped = true;
