@@ -3,6 +3,7 @@
 // to; this file only connects them.
 #include "presentation/window_routines.h"
 
+#include "evaluation/result_pages.h"
 #include "resources/windows/helper_window.h"
 #include "resources/windows/main_window.h"
 #include "resources/windows/overlay_window.h"
@@ -22,5 +23,6 @@ void OnMainWindowMoved() {
 }
 
 void RegisterMainWindowRoutines() {
+    rt::RegisterRoutine("OnMainWindowCreated", &OnMainWindowCreated);
     rt::RegisterRoutine("OnMainWindowMoved", &OnMainWindowMoved);
 }

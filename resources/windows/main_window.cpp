@@ -103,6 +103,7 @@ constexpr std::array kControlTable = {
 
 // Rows are added here as the program's handlers come.
 constexpr std::array kEventTable = {
+    rt::EventBinding{.On = rt::Event::Created, .Routine = "OnMainWindowCreated"},
     rt::EventBinding{.On = rt::Event::Moved, .Routine = "OnMainWindowMoved"},
 };
 
