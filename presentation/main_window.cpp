@@ -4,6 +4,11 @@
 #include "presentation/window_routines.h"
 
 #include "evaluation/result_pages.h"
+#include "presentation/item_display.h"
+#include "presentation/page_navigation.h"
+#include "presentation/sharing.h"
+#include "presentation/test_lifecycle.h"
+#include "questionnaire/progress.h"
 #include "resources/windows/helper_window.h"
 #include "resources/windows/main_window.h"
 #include "resources/windows/overlay_window.h"
@@ -24,5 +29,29 @@ void OnMainWindowMoved() {
 
 void RegisterMainWindowRoutines() {
     rt::RegisterRoutine("OnMainWindowCreated", &OnMainWindowCreated);
+    rt::RegisterRoutine("OnMainWindowFirstActivated", &OnMainWindowFirstActivated);
+    rt::RegisterRoutine("SaveProgress", &SaveProgress);
+    rt::RegisterRoutine("OnMainWindowUp", &OnMainWindowUp);
+    rt::RegisterRoutine("OnMainWindowRightUp", &OnMainWindowRightUp);
     rt::RegisterRoutine("OnMainWindowMoved", &OnMainWindowMoved);
+    rt::RegisterRoutine("OnGoodbyeClick", &OnGoodbyeClick);
+    rt::RegisterRoutine("OnShareClick", &OnShareClick);
+    rt::RegisterRoutine("OnDetailEditUp", &OnDetailEditUp);
+    rt::RegisterRoutine("OnDetailEditRightUp", &OnDetailEditRightUp);
+    rt::RegisterRoutine("OnDetailEditFocus", &OnDetailEditFocus);
+    rt::RegisterRoutine("OnSummaryEditUp", &OnSummaryEditUp);
+    rt::RegisterRoutine("OnSummaryEditRightUp", &OnSummaryEditRightUp);
+    rt::RegisterRoutine("OnSummaryEditFocus", &OnSummaryEditFocus);
+    rt::RegisterRoutine("OnResultPanelUp", &OnResultPanelUp);
+    rt::RegisterRoutine("OnResultPanelRightUp", &OnResultPanelRightUp);
+    rt::RegisterRoutine("OnContinueClick", &OnContinueClick);
+    rt::RegisterRoutine("OnNewTestClick", &OnNewTestClick);
+    rt::RegisterRoutine("OnAnswerADown", &OnAnswerADown);
+    rt::RegisterRoutine("OnAnswerAUp", &OnAnswerAUp);
+    rt::RegisterRoutine("OnAnswerBDown", &OnAnswerBDown);
+    rt::RegisterRoutine("OnAnswerBUp", &OnAnswerBUp);
+    rt::RegisterRoutine("OnAnswerCDown", &OnAnswerCDown);
+    rt::RegisterRoutine("OnAnswerCUp", &OnAnswerCUp);
+    rt::RegisterRoutine("OnIntroEditUp", &OnIntroEditUp);
+    rt::RegisterRoutine("OnIntroEditRightUp", &OnIntroEditRightUp);
 }

@@ -20,6 +20,7 @@ CheckedArray<float> SecondaryScores;
 int32_t AnimationObjectId = 0;
 int32_t OverlayFadeLevel = 0;
 int32_t HelperFadeLevel = 0;
+int32_t ProgressBegun = 0;
 
 void InitGlobals() {
     IntroTexts = {};

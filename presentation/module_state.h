@@ -62,6 +62,9 @@ extern CheckedArray<float> SecondaryScores;  // 8 entries
 extern int32_t AnimationObjectId;
 extern int32_t OverlayFadeLevel;
 extern int32_t HelperFadeLevel;
+// 1 once a test has been started or continued in this run: until then a close leaves the
+// progress file as it is, so that closing at the opening screen loses no saved test.
+extern int32_t ProgressBegun;
 
 // Empty arrays and zeroed score tables; the integers start at 0 with the program.
 void InitGlobals();

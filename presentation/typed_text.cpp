@@ -111,6 +111,8 @@ int32_t TypeTextIntoEditBox(const rt::EditBoxRef& box, const Text& text, int32_t
     return 1;
 }
 
+bool IsTypingText() { return TypingBusy == 1; }
+
 // --- ReplaceTexts ----------------------------------------------------------------------------
 
 Text ReplaceTexts(const Text& text, std::optional<int32_t> count, std::optional<int32_t> start, bool caseSensitive,

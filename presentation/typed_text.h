@@ -28,6 +28,10 @@ inline constexpr int32_t kDefaultTypingPause = 150;
 // stops there, without touching the box again, and 1 is returned.
 int32_t TypeTextIntoEditBox(const rt::EditBoxRef& box, const Text& text, int32_t delay = kDefaultTypingPause);
 
+// True while a text is being typed, that is between its first character and the end of
+// its last pause and pump.
+bool IsTypingText();
+
 // A new text made of `text` with up to five replacements applied one after the other, each
 // to the result of the one before: pair k replaces `findK` by `replacementK`, at most
 // `count` times (nullopt: every occurrence), from byte `start` on (below 1 or nullopt: 1).

@@ -313,15 +313,22 @@ void ShapeBoxWidget::paintEvent(QPaintEvent*) {
 
 DrawPanelWidget::DrawPanelWidget(Form& form, int index, QWidget* parent, const ControlDescription& d,
                                  QImage picture)
-    : UnitWidget<QWidget>(form, index, parent), back_(ToQColor(d.BackColour)), fit_(d.Fit) {
+    : UnitWidget<QWidget>(form, index, parent), back_(ToQColor(d.BackColour)), text_(ToQColor(d.TextColour)),
+      fit_(d.Fit) {
     picture_.Set(d.Picture, std::move(picture));
     setCursor(CursorOf(d.Cursor));
     setFont(ProgramFont(d.FontHeight));
 }
 
 void DrawPanelWidget::SetBackPicture(Bytes bytes) {
+    // The drawing stays: it lies above the picture.
     picture_.Set(bytes);
     update();
+}
+
+QImage& DrawPanelWidget::Layer() {
+    FitLayer();
+    return layer_;
 }
 
 void DrawPanelWidget::paintEvent(QPaintEvent*) {
@@ -331,7 +338,11 @@ void DrawPanelWidget::paintEvent(QPaintEvent*) {
     if (!layer_.isNull()) painter.drawImage(0, 0, layer_);
 }
 
-void DrawPanelWidget::resizeEvent(QResizeEvent*) {
+void DrawPanelWidget::resizeEvent(QResizeEvent*) { FitLayer(); }
+
+void DrawPanelWidget::FitLayer() {
+    if (layer_.size() == size()) return;
+    // What was drawn keeps its place from the top left; what falls outside is cut.
     QImage layer(size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     if (!layer_.isNull()) {
@@ -348,9 +359,20 @@ CartoonBoxWidget::CartoonBoxWidget(Form& form, int index, QWidget* parent, const
     setCursor(CursorOf(d.Cursor));
 }
 
+void CartoonBoxWidget::PaintContent(QPainter& painter, const QColor& background) const {
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), size()), Qt::IntersectClip);
+    painter.fillRect(QRect(QPoint(0, 0), size()), background);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const CartoonObject& object : objects_)
+        if (!object.Picture.isNull() && !object.Size.isEmpty())
+            painter.drawImage(QRect(object.Place, object.Size), object.Picture);
+    painter.restore();
+}
+
 void CartoonBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), back_);
+    PaintContent(painter, back_);
 }
 
 // --- timer ------------------------------------------------------------------------------

@@ -201,28 +201,53 @@ public:
     DrawPanelWidget(Form& form, int index, QWidget* parent, const ControlDescription& d, QImage picture);
     void SetBackPicture(Bytes bytes);
     const std::vector<unsigned char>& BackPicture() const { return picture_.Bytes; }
-    QImage& Layer() { return layer_; }
+    // The drawing layer, transparent where nothing is drawn, always of the panel's size
+    // (also while the panel has not been shown and has had no resize event yet).
+    QImage& Layer();
+    QColor TextColour() const { return text_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    void FitLayer();
+
     QColor back_;
+    QColor text_;
     PictureFit fit_;
     PictureData picture_;
     QImage layer_;
 };
 
+// An object of a cartoon box: a picture at a place, drawn at its size (the picture's size
+// at the object's scale); later objects lie above earlier ones.
+struct CartoonObject {
+    int Id = 0;
+    QPoint Place;
+    QImage Picture;
+    QSize Size{0, 0};
+    int HorizontalScale = 1000;  // per mille
+    int VerticalScale = 1000;
+};
+
 class CartoonBoxWidget final : public UnitWidget<QWidget> {
 public:
     CartoonBoxWidget(Form& form, int index, QWidget* parent, const ControlDescription& d);
+    std::vector<CartoonObject>& Objects() { return objects_; }
+    int TakeObjectId() { return ++lastObjectId_; }
+    QColor Background() const { return back_; }
+    // The box's look with its top left at the painter's origin: `background`, then the
+    // objects, cut at the box's edges.
+    void PaintContent(QPainter& painter, const QColor& background) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QColor back_;
+    std::vector<CartoonObject> objects_;
+    int lastObjectId_ = 0;
 };
 
 class TimerUnit final : public QObject, public UnitBase {

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "runtime/application.h"
+#include "runtime/common_dialog.h"
 #include "runtime/interaction.h"
 #include "runtime/message_box.h"
 #include "runtime/qt_support.h"
@@ -81,6 +82,7 @@ void ResetRuntime() {
     DestroyAllWindows();
     ForgetExitRoutines();
     TakeShownMessageBoxes();
+    TakeShownCommonDialogs();
     SetClock(nullptr);
     SetDialogMode(DialogMode::Automatic);
     CloseContextMenus();

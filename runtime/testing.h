@@ -20,8 +20,9 @@ namespace rt::testing {
 // The Qt application of a test process, made on first use (CTest runs the tests on the
 // offscreen platform); boxes and the fatal box never wait there.
 void EnsureApplication();
-// Destroys every window and forgets the exit routines, recorded message boxes and the
-// clock; registered routines and loaded descriptions stay.
+// Destroys every window and forgets the exit routines, recorded message boxes and
+// dialogs, answers given ahead and the clock; registered routines and loaded descriptions
+// stay.
 void ResetRuntime();
 void ForgetExitRoutines();
 

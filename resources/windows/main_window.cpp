@@ -101,10 +101,33 @@ constexpr std::array kControlTable = {
 
 };
 
-// Rows are added here as the program's handlers come.
 constexpr std::array kEventTable = {
     rt::EventBinding{.On = rt::Event::Created, .Routine = "OnMainWindowCreated"},
+    rt::EventBinding{.On = rt::Event::FirstActivated, .Routine = "OnMainWindowFirstActivated"},
+    rt::EventBinding{.On = rt::Event::MayClose, .Routine = "SaveProgress"},
+    rt::EventBinding{.On = rt::Event::LeftUp, .Routine = "OnMainWindowUp"},
+    rt::EventBinding{.On = rt::Event::RightUp, .Routine = "OnMainWindowRightUp"},
     rt::EventBinding{.On = rt::Event::Moved, .Routine = "OnMainWindowMoved"},
+    rt::EventBinding{.Control = "按钮_再见", .On = rt::Event::Click, .Routine = "OnGoodbyeClick"},
+    rt::EventBinding{.Control = "按钮_分享", .On = rt::Event::Click, .Routine = "OnShareClick"},
+    rt::EventBinding{.Control = "编辑框2", .On = rt::Event::LeftUp, .Routine = "OnDetailEditUp"},
+    rt::EventBinding{.Control = "编辑框2", .On = rt::Event::RightUp, .Routine = "OnDetailEditRightUp"},
+    rt::EventBinding{.Control = "编辑框2", .On = rt::Event::GotFocus, .Routine = "OnDetailEditFocus"},
+    rt::EventBinding{.Control = "编辑框_汇总", .On = rt::Event::LeftUp, .Routine = "OnSummaryEditUp"},
+    rt::EventBinding{.Control = "编辑框_汇总", .On = rt::Event::RightUp, .Routine = "OnSummaryEditRightUp"},
+    rt::EventBinding{.Control = "编辑框_汇总", .On = rt::Event::GotFocus, .Routine = "OnSummaryEditFocus"},
+    rt::EventBinding{.Control = "外形_结果", .On = rt::Event::LeftUp, .Routine = "OnResultPanelUp"},
+    rt::EventBinding{.Control = "外形_结果", .On = rt::Event::RightUp, .Routine = "OnResultPanelRightUp"},
+    rt::EventBinding{.Control = "按钮_继续", .On = rt::Event::Click, .Routine = "OnContinueClick"},
+    rt::EventBinding{.Control = "按钮_新开", .On = rt::Event::Click, .Routine = "OnNewTestClick"},
+    rt::EventBinding{.Control = "画板A", .On = rt::Event::LeftDown, .Routine = "OnAnswerADown"},
+    rt::EventBinding{.Control = "画板A", .On = rt::Event::LeftUp, .Routine = "OnAnswerAUp"},
+    rt::EventBinding{.Control = "画板B", .On = rt::Event::LeftDown, .Routine = "OnAnswerBDown"},
+    rt::EventBinding{.Control = "画板B", .On = rt::Event::LeftUp, .Routine = "OnAnswerBUp"},
+    rt::EventBinding{.Control = "画板C", .On = rt::Event::LeftDown, .Routine = "OnAnswerCDown"},
+    rt::EventBinding{.Control = "画板C", .On = rt::Event::LeftUp, .Routine = "OnAnswerCUp"},
+    rt::EventBinding{.Control = "编辑框1", .On = rt::Event::LeftUp, .Routine = "OnIntroEditUp"},
+    rt::EventBinding{.Control = "编辑框1", .On = rt::Event::RightUp, .Routine = "OnIntroEditRightUp"},
 };
 
 }  // namespace

@@ -187,9 +187,11 @@ TEST_F(FadesTest, MovingMainWindowTakesTheLoadedLayersAlongAndLeavesTheOthersAlo
 TEST_F(FadesTest, TheHelperLayerLetsTheMouseThroughAndTheOverlayDoesNot) {
     const auto pressOnIntroBox = [] {
         rt::SetFocus(MainWindow::Self);
+        // A press alone: the release would step the intro on.
         rt::testing::PressMouseAt(MainWindow::Id, rt::testing::Button::Left, 200, 300);
-        rt::testing::ReleaseMouseAt(MainWindow::Id, rt::testing::Button::Left, 200, 300);
-        return rt::testing::HasFocus(MainWindow::编辑框1);
+        const bool reached = rt::testing::HasFocus(MainWindow::编辑框1);
+        rt::SetFocus(MainWindow::Self);
+        return reached;
     };
     ShowHelperWindow();
     EXPECT_TRUE(pressOnIntroBox());

@@ -23,6 +23,10 @@ void ProgramWindowsTest::TearDown() { rt::testing::ResetRuntime(); }
 void ProgramWindowsTest::LoadMainWindow() {
     ASSERT_TRUE(rt::LoadWindow(MainWindow::Id));
     PumpMessages();
+    // As during the intro: the opening panel, which the first activation laid over the
+    // client area, has gone and the intro box shows.
+    rt::SetVisible(MainWindow::外形_开启界面, false);
+    PumpMessages();
 }
 
 ClientPoint FindWhiteSpot(int maxX, int maxY) {

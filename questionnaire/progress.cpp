@@ -1,0 +1,100 @@
+// Writing and reading the progress file through the private-profile operations, one item
+// per call, the path formed anew each time.
+//
+// Two points beyond the file's plain layout:
+// - The file does not tell raw totals from converted scores; the page last opened does
+//   (4, the scoring page, or later: scores). A user who went back from the scoring page or
+//   later to the opening pages leaves converted scores with a page below 4, so then the
+//   key "s" = 1 of section "id" says that they are converted. The key is written only in
+//   that case, or to reset an "s" that an earlier save left, so every other file stays as
+//   it always was; a file without it reads as before.
+// - A restore that finds nothing to continue changes nothing, so that a close afterwards
+//   cannot write the refused values back as a test to continue.
+#include "questionnaire/progress.h"
+
+#include <array>
+#include <string_view>
+
+#include "evaluation/result_pages.h"
+#include "presentation/item_display.h"
+#include "presentation/module_state.h"
+#include "presentation/test_lifecycle.h"
+#include "questionnaire/question_bank.h"
+#include "res/questionnaire.h"
+#include "resources/windows/main_window.h"
+#include "runtime/files.h"
+#include "runtime/message_box.h"
+#include "runtime/profile.h"
+#include "runtime/units.h"
+
+namespace {
+
+constexpr std::string_view kFileName = "/config.ini";
+constexpr std::string_view kScoresSection = "16pf";
+constexpr std::string_view kStateSection = "id";
+constexpr std::string_view kItemKey = "t";
+constexpr std::string_view kPageKey = "p";
+constexpr std::string_view kConvertedKey = "s";
+constexpr std::string_view kDefault = "0";
+// The keys of the sixteen factors: their codes in lower case, in FactorCodes order.
+constexpr std::array<std::string_view, kFactorCount> kFactorKeys = {
+    "a", "b", "c", "e", "f", "g", "h", "i", "l", "m", "n", "o", "q1", "q2", "q3", "q4"};
+
+constexpr int32_t kScoringPage = 4;
+constexpr int32_t kFinishedItem = kItemCount + 1;
+// A saved page above this one is the last page, after which nothing is left to continue.
+constexpr int32_t kLastContinuablePage = kLastResultPage - 1;
+
+void Write(std::string_view section, std::string_view key, std::string_view value) {
+    rt::WriteProfileItem(ProgressFilePath(), section, key, value);
+}
+
+int32_t ReadNumber(std::string_view section, std::string_view key) {
+    return rt::TextToInt(rt::ReadProfileItem(ProgressFilePath(), section, key, kDefault));
+}
+
+}  // namespace
+
+Text ProgressFilePath() { return rt::ProgramFolder() + Text(kFileName); }
+
+std::optional<bool> SaveProgress() {
+    if (ProgressBegun == 0) return std::nullopt;
+    for (int i = 1; i <= kFactorCount; ++i)
+        Write(kScoresSection, kFactorKeys[static_cast<size_t>(i - 1)], rt::IntToText(FactorScores[i]));
+    Write(kStateSection, kItemKey, rt::IntToText(CurrentItemNumber));
+    const int32_t lastPage = ResultPageIndex == 0 ? 0 : ResultPageIndex - 1;
+    Write(kStateSection, kPageKey, rt::DoubleToText(lastPage));
+
+    const bool convertedBeforeScoringPage = ScoresRestored == 1 && lastPage < kScoringPage;
+    if (convertedBeforeScoringPage ||
+        !rt::ReadProfileItem(ProgressFilePath(), kStateSection, kConvertedKey, "").empty())
+        Write(kStateSection, kConvertedKey, convertedBeforeScoringPage ? "1" : "0");
+    return std::nullopt;
+}
+
+void RestoreProgress() {
+    const int32_t item = ReadNumber(kStateSection, kItemKey);
+    const int32_t page = ReadNumber(kStateSection, kPageKey);
+    // A negative item, which only a hand-edited file holds, is no test either.
+    if (item <= 0 || page > kLastContinuablePage) {
+        rt::ShowMessageBox(res::NoSavedTestText, rt::kMbOk | rt::kMbTaskModal, res::NoSavedTestCaption,
+                           MainWindow::Id);
+        return;
+    }
+    CurrentItemNumber = item;
+    ResultPageIndex = page;
+    ProgressBegun = 1;
+    for (int i = 1; i <= kFactorCount; ++i)
+        FactorScores[i] = ReadNumber(kScoresSection, kFactorKeys[static_cast<size_t>(i - 1)]);
+
+    if (CurrentItemNumber >= kFinishedItem) {
+        if (ResultPageIndex >= kScoringPage || ReadNumber(kStateSection, kConvertedKey) == 1) ScoresRestored = 1;
+        // The result panel lies above the opening panel, which stays as it is.
+        FinishTest();
+        return;
+    }
+    rt::SetVisible(MainWindow::外形_开启界面, false);
+    ShowQuestionCard();
+    ParseQuestionBank(Text(res::QuestionBank));
+    ShowItem(CurrentItemNumber);
+}

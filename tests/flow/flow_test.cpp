@@ -1,0 +1,308 @@
+// A run of the program as a user goes through it: the opening screen, a new test through
+// the notice and the intro, answering items, the result pages, closing and continuing.
+#include "flow_fixture.h"
+
+#include "evaluation/result_pages.h"
+#include "presentation/test_lifecycle.h"
+#include "res/intro.h"
+#include "res/questionnaire.h"
+#include "resources/windows/helper_window.h"
+#include "resources/windows/notice_window.h"
+#include "runtime/application.h"
+#include "runtime/common_dialog.h"
+
+#include "gbk.h"
+
+namespace {
+
+// Answers A, B, C, A, B, C and so on from item 1 up to `last`.
+void AnswerInTurnUpTo(int last) {
+    const rt::DrawPanelRef panels[] = {MainWindow::画板A, MainWindow::画板B, MainWindow::画板C};
+    for (int item = 1; item <= last; ++item) {
+        ASSERT_EQ(CurrentItemNumber, item);
+        rt::testing::ReleaseMouse(panels[(item - 1) % 3], rt::testing::Button::Left, 5, 5);
+        PumpMessages();
+    }
+}
+
+// The item number at the head of the question label.
+int ItemOnScreen() { return rt::TextToInt(rt::GetCaption(MainWindow::标签_标题)); }
+
+TEST_F(ProgramFlowTest, TheFirstActivationLaysTheOpeningPanelOverTheClientArea) {
+    StartProgram();
+    ASSERT_EQ(IntroTexts.Count(), 6);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(IntroTexts[i], res::IntroNarrativeTexts[i - 1]);
+    EXPECT_TRUE(rt::IsVisible(MainWindow::外形_开启界面));
+    EXPECT_EQ(rt::GetLineStyle(MainWindow::外形_开启界面), 0);
+    EXPECT_EQ(rt::GetLeft(MainWindow::外形_开启界面), 0);
+    EXPECT_EQ(rt::GetTop(MainWindow::外形_开启界面), 0);
+    EXPECT_EQ(rt::GetWidth(MainWindow::外形_开启界面), rt::GetClientWidth(MainWindow::Self));
+    EXPECT_EQ(rt::GetHeight(MainWindow::外形_开启界面), rt::GetClientHeight(MainWindow::Self));
+}
+
+TEST_F(ProgramFlowTest, ANewTestGoesThroughTheNoticeAndTheIntroToItemOne) {
+    StartProgram();
+    FactorScores[3] = 9;
+    StartNewTest();
+    EXPECT_FALSE(rt::IsWindowLoaded(NoticeWindow::Id));
+    EXPECT_FALSE(rt::IsVisible(MainWindow::外形_开启界面));
+    EXPECT_EQ(FactorScores[3], 0) << "a new test starts from zero totals";
+    EXPECT_EQ(IntroPageIndex, 1);
+    EXPECT_EQ(IntroTypingDone, 1);
+    EXPECT_EQ(rt::GetContent(MainWindow::编辑框1), rt::ReplaceSubstrings(res::IntroNarrativeTexts[0], "\\n", "\r\n"));
+
+    // Back on page 1 types page 1 again; forward goes on page by page.
+    RightRelease(MainWindow::编辑框1);
+    EXPECT_EQ(IntroPageIndex, 1);
+    for (int page = 2; page <= 6; ++page) {
+        LeftRelease(MainWindow::编辑框1);
+        EXPECT_EQ(IntroPageIndex, page);
+    }
+    RightRelease(MainWindow::编辑框1);
+    EXPECT_EQ(IntroPageIndex, 5);
+    LeftRelease(MainWindow::编辑框1);
+    EXPECT_EQ(IntroPageIndex, 6);
+    EXPECT_THAT(clock_.Pauses, ::testing::Each(100));
+
+    // Forward on page 6 starts the questionnaire.
+    LeftRelease(MainWindow::编辑框1);
+    EXPECT_EQ(IntroPageIndex, 0);
+    EXPECT_EQ(CurrentItemNumber, 1);
+    EXPECT_EQ(ItemBank.Count(), 187);
+    EXPECT_TRUE(rt::IsVisible(MainWindow::外形_题目卡));
+    EXPECT_EQ(rt::GetWidth(MainWindow::外形_题目卡), rt::GetClientWidth(MainWindow::Self));
+    EXPECT_EQ(rt::GetHeight(MainWindow::外形_题目卡), 552);
+    EXPECT_EQ(rt::GetCaption(MainWindow::标签_标题), ItemBank[1].QuestionText);
+    EXPECT_TRUE(rt::IsWindowLoaded(HelperWindow::Id));
+}
+
+TEST_F(ProgramFlowTest, ReleasesOnMainWindowDoNotRestartTheIntroDuringTheQuestionnaire) {
+    StartProgram();
+    StartNewTest();
+    for (int page = 2; page <= 7; ++page) LeftRelease(MainWindow::编辑框1);
+    ASSERT_EQ(CurrentItemNumber, 1);
+    const Text intro = rt::GetContent(MainWindow::编辑框1);
+    for (int i = 0; i < 8; ++i) LeftRelease(MainWindow::Self);
+    RightRelease(MainWindow::Self);
+    EXPECT_EQ(IntroPageIndex, 0);
+    EXPECT_EQ(CurrentItemNumber, 1);
+    EXPECT_EQ(rt::GetContent(MainWindow::编辑框1), intro);
+}
+
+class AnsweringTest : public ProgramFlowTest {
+protected:
+    void SetUp() override {
+        ProgramFlowTest::SetUp();
+        StartProgram();
+        StartNewTest();
+        for (int page = 2; page <= 7; ++page) LeftRelease(MainWindow::编辑框1);
+        ASSERT_EQ(CurrentItemNumber, 1);
+    }
+};
+
+TEST_F(AnsweringTest, EachReleaseOnAPanelAnswersTheItemOnScreen) {
+    AnswerInTurnUpTo(3);  // items 1 and 2 carry no points; item 3 (factor A, keyed A) answered C
+    EXPECT_EQ(CurrentItemNumber, 4);
+    EXPECT_EQ(ItemOnScreen(), 4);
+    for (int i = 1; i <= kFactorCount; ++i) EXPECT_EQ(FactorScores[i], 0) << i;
+    rt::testing::ReleaseMouse(MainWindow::画板A, rt::testing::Button::Left, 5, 5);  // item 4: C, keyed A
+    PumpMessages();
+    EXPECT_EQ(FactorScores[3], 2);
+}
+
+TEST_F(AnsweringTest, APressShowsThePanelShrunkUntilTheNextItem) {
+    const std::vector<unsigned char> normal = rt::GetBackPicture(MainWindow::画板B);
+    rt::testing::PressMouse(MainWindow::画板B, rt::testing::Button::Left, 5, 5);
+    PumpMessages();
+    const std::vector<unsigned char> pressed = rt::GetBackPicture(MainWindow::画板B);
+    EXPECT_NE(pressed, normal);
+    EXPECT_FALSE(rt::GetPicture(MainWindow::图片框1).empty());
+    EXPECT_EQ(AnimationObjectId, 1);
+    // A second press shrinks the pressed look again.
+    rt::testing::PressMouse(MainWindow::画板B, rt::testing::Button::Left, 5, 5);
+    PumpMessages();
+    EXPECT_NE(rt::GetBackPicture(MainWindow::画板B), pressed);
+    EXPECT_EQ(AnimationObjectId, 1);
+    rt::testing::ReleaseMouse(MainWindow::画板B, rt::testing::Button::Left, 5, 5);
+    PumpMessages();
+    EXPECT_EQ(rt::GetBackPicture(MainWindow::画板B), normal);
+}
+
+TEST_F(AnsweringTest, AfterTheLastItemTheResultPagesBegin) {
+    AnswerInTurnUpTo(187);
+    EXPECT_EQ(CurrentItemNumber, 188);
+    EXPECT_FALSE(rt::IsVisible(MainWindow::外形_题目卡));
+    EXPECT_TRUE(rt::IsVisible(MainWindow::外形_结果));
+    EXPECT_EQ(rt::GetWidth(MainWindow::外形_结果), rt::GetClientWidth(MainWindow::Self));
+    EXPECT_EQ(rt::GetHeight(MainWindow::外形_结果), rt::GetClientHeight(MainWindow::Self));
+    EXPECT_EQ(ResultPageIndex, 2) << "page 1 has been shown";
+    EXPECT_TRUE(rt::IsVisible(MainWindow::编辑框2));
+    // Left and right releases on the result panel step through the pages.
+    LeftRelease(MainWindow::外形_结果);
+    EXPECT_EQ(ResultPageIndex, 3);
+    RightRelease(MainWindow::编辑框2);
+    EXPECT_EQ(ResultPageIndex, 2);
+}
+
+TEST_F(AnsweringTest, ClosingSavesTheTestAndContinuingGoesOnAtTheSameItem) {
+    AnswerInTurnUpTo(50);
+    CloseMainWindow();
+    EXPECT_FALSE(rt::IsWindowLoaded(MainWindow::Id));
+    EXPECT_EQ(ProgressFileText(),
+              "[16pf]\r\na=3\r\nb=0\r\nc=6\r\ne=5\r\nf=1\r\ng=2\r\nh=3\r\ni=5\r\nl=3\r\nm=5\r\nn=2\r\no=3\r\n"
+              "q1=5\r\nq2=1\r\nq3=3\r\nq4=5\r\n[id]\r\nt=51\r\np=0\r\n");
+
+    RestartProgram();
+    Click(MainWindow::按钮_继续);
+    EXPECT_EQ(CurrentItemNumber, 51);
+    EXPECT_EQ(ItemOnScreen(), 51);
+    EXPECT_FALSE(rt::IsVisible(MainWindow::外形_开启界面));
+    EXPECT_TRUE(rt::IsVisible(MainWindow::外形_题目卡));
+    EXPECT_EQ(FactorScores[1], 3);
+    // Item 51 (factor A, keyed C) answered C adds 2 to the restored total.
+    rt::testing::ReleaseMouse(MainWindow::画板C, rt::testing::Button::Left, 5, 5);
+    PumpMessages();
+    EXPECT_EQ(FactorScores[1], 5);
+}
+
+TEST_F(ProgramFlowTest, ContinuingWithNothingSavedSaysSoAndChangesNothing) {
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"no file", ""},
+        {"item 0", "[id]\r\nt=0\r\np=0\r\n"},
+        {"last page opened", "[id]\r\nt=188\r\np=42\r\n"},
+        {"item on screen but page 42", "[id]\r\nt=50\r\np=42\r\n"},
+        {"negative item", "[id]\r\nt=-5\r\np=0\r\n"},
+    };
+    for (const auto& c : cases) {
+        RestartProgram();
+        if (!c.file.empty()) WriteProgressFile(c.file);
+        Click(MainWindow::按钮_继续);
+        const auto boxes = rt::TakeShownMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(U(boxes[0].text), "暂无存档");
+        EXPECT_EQ(U(boxes[0].caption), "提示");
+        EXPECT_EQ(boxes[0].owner, MainWindow::Id);
+        EXPECT_EQ(boxes[0].flags & 0xF, rt::kMbOk);
+        EXPECT_TRUE(rt::IsVisible(MainWindow::外形_开启界面)) << c.name;
+        EXPECT_EQ(CurrentItemNumber, 0) << c.name;
+        EXPECT_EQ(ResultPageIndex, 0) << c.name;
+        // A close now leaves the file as it was.
+        CloseMainWindow();
+        EXPECT_EQ(ProgressFileText(), c.file) << c.name;
+        std::remove(ProgressFilePath().c_str());
+    }
+}
+
+TEST_F(ProgramFlowTest, ClosingAtTheOpeningScreenKeepsASavedTest) {
+    const std::string saved = "[16pf]\r\na=4\r\n[id]\r\nt=60\r\np=0\r\n";
+    WriteProgressFile(saved);
+    StartProgram();
+    CloseMainWindow();
+    EXPECT_EQ(ProgressFileText(), saved);
+}
+
+TEST_F(ProgramFlowTest, HandEditedItemsAreReadAsTheirLeadingDigits) {
+    for (const std::string& t : {std::string("\xA3\xB5\xA3\xB1"), std::string("51abc"), std::string("  51")}) {
+        RestartProgram();
+        WriteProgressFile("[id]\r\nt=" + t + "\r\np=0\r\n");
+        Click(MainWindow::按钮_继续);
+        EXPECT_EQ(CurrentItemNumber, 51) << t;
+        EXPECT_EQ(ItemOnScreen(), 51) << t;
+    }
+}
+
+TEST_F(ProgramFlowTest, AFinishedTestContinuesOnThePageLastOpened) {
+    // Saved on page 10: scores, not raw totals; the page of factor G opens again.
+    WriteProgressFile("[16pf]\r\na=9\r\ng=7\r\n[id]\r\nt=188\r\np=10\r\n");
+    StartProgram();
+    Click(MainWindow::按钮_继续);
+    EXPECT_EQ(ScoresRestored, 1);
+    EXPECT_EQ(ResultPageIndex, 11);
+    EXPECT_TRUE(rt::IsVisible(MainWindow::外形_结果));
+    EXPECT_EQ(FactorScores[1], 9);
+    EXPECT_EQ(FactorScores[6], 7);
+    EXPECT_NE(rt::FindText(rt::GetContent(MainWindow::编辑框2), G("【有恒性】")), -1);
+
+    // Saved on page 41: accepted; on page 2: raw totals, converted when page 4 opens.
+    RestartProgram();
+    WriteProgressFile("[id]\r\nt=188\r\np=41\r\n");
+    Click(MainWindow::按钮_继续);
+    EXPECT_EQ(ResultPageIndex, 42);
+    RestartProgram();
+    WriteProgressFile("[16pf]\r\na=10\r\n[id]\r\nt=188\r\np=2\r\n");
+    Click(MainWindow::按钮_继续);
+    EXPECT_EQ(ScoresRestored, 0);
+    LeftRelease(MainWindow::编辑框2);
+    LeftRelease(MainWindow::编辑框2);
+    EXPECT_EQ(ResultPageIndex, 5);
+    EXPECT_EQ(FactorScores[1], 6) << "A: raw 10 converts to 6";
+}
+
+TEST_F(ProgramFlowTest, ScoresConvertedBeforeGoingBackAreNotConvertedAgainAfterARestart) {
+    WriteProgressFile("[16pf]\r\na=10\r\n[id]\r\nt=188\r\np=3\r\n");
+    StartProgram();
+    Click(MainWindow::按钮_继续);  // page 3
+    LeftRelease(MainWindow::编辑框2);  // page 4: A becomes 6
+    ASSERT_EQ(FactorScores[1], 6);
+    LeftRelease(MainWindow::编辑框_汇总);  // page 5
+    RightRelease(MainWindow::编辑框2);  // page 4
+    RightRelease(MainWindow::编辑框_汇总);  // page 3
+    ASSERT_EQ(ResultPageIndex, 4);
+    CloseMainWindow();
+
+    RestartProgram();
+    Click(MainWindow::按钮_继续);  // page 3 again
+    LeftRelease(MainWindow::编辑框2);  // page 4
+    EXPECT_EQ(FactorScores[1], 6) << "a second conversion would give 4";
+}
+
+TEST_F(ProgramFlowTest, GoodbyeClearsTheSavedTestAndEndsTheProgram) {
+    WriteProgressFile("[id]\r\nt=188\r\np=41\r\n");
+    StartProgram();
+    Click(MainWindow::按钮_继续);
+    LeftRelease(MainWindow::编辑框2);  // page 42: the goodbye button shows
+    ASSERT_TRUE(rt::IsVisible(MainWindow::按钮_再见));
+    EXPECT_EXIT(Click(MainWindow::按钮_再见), ::testing::ExitedWithCode(0), "");
+    const std::string file = ProgressFileText();
+    for (const char* key : {"a", "b", "c", "e", "f", "g", "h", "i", "l", "m", "n", "o", "q1", "q2", "q3", "q4", "t",
+                            "p"})
+        EXPECT_NE(file.find(std::string("\n") + key + "=0\r"), std::string::npos) << key;
+    RestartProgram();
+    Click(MainWindow::按钮_继续);
+    EXPECT_EQ(rt::TakeShownMessageBoxes().size(), 1u);
+}
+
+TEST_F(ProgramFlowTest, TheShareButtonSavesTheResultPanelAsABitmap) {
+    WriteProgressFile("[id]\r\nt=188\r\np=4\r\n");
+    StartProgram();
+    Click(MainWindow::按钮_继续);  // the scoring page, with the share button
+    ASSERT_TRUE(rt::IsVisible(MainWindow::按钮_分享));
+    const std::string path = ProgressFilePath().substr(0, ProgressFilePath().size() - 10) + "/share-test.jpg";
+    std::ofstream(path, std::ios::binary) << std::string(5000000, 'x');  // replaced entirely
+
+    rt::SetNextCommonDialogAnswer(path);
+    Click(MainWindow::按钮_分享);
+    const auto dialogs = rt::TakeShownCommonDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].FileName, "share.jpg");
+    EXPECT_EQ(dialogs[0].Filter, "jpg(*.jpg)|*.jpg");
+
+    std::ifstream in(path, std::ios::binary);
+    const std::string bmp((std::istreambuf_iterator<char>(in)), {});
+    const int width = rt::GetClientWidth(MainWindow::Self), height = rt::GetClientHeight(MainWindow::外形_结果);
+    const size_t row = static_cast<size_t>((24 * width + 31) / 32 * 4);
+    ASSERT_EQ(bmp.size(), 54 + row * static_cast<size_t>(height));
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    EXPECT_EQ(static_cast<unsigned char>(bmp[10]), 54);
+    std::remove(path.c_str());
+
+    // Cancelled: no file.
+    rt::SetNextCommonDialogAnswer(std::nullopt);
+    Click(MainWindow::按钮_分享);
+    EXPECT_FALSE(std::ifstream(path).good());
+}
+
+}  // namespace
