@@ -17,6 +17,7 @@
 #include "runtime/units.h"
 #include "runtime/windows.h"
 
+#include "bare_windows.h"
 #include "gbk.h"
 
 namespace {
@@ -27,14 +28,7 @@ class WindowDescriptionsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         rt::testing::EnsureApplication();
-        static std::array<rt::WindowDescription, 4> bare;
-        static std::array<const rt::WindowDescription*, 4> list;
-        for (size_t i = 0; i < bare.size(); ++i) {
-            bare[i] = *ProgramWindowDescriptions[i];
-            bare[i].Events = {};
-            list[i] = &bare[i];
-        }
-        rt::LoadWindowDescriptions(list);
+        LoadWindowDescriptionsWithoutBindings();
     }
     void SetUp() override { ASSERT_TRUE(rt::LoadWindow(MainWindow::Id)); }
     void TearDown() override { rt::testing::ResetRuntime(); }

@@ -18,6 +18,7 @@
 #include "runtime/units.h"
 #include "runtime/windows.h"
 
+#include "bare_windows.h"
 #include "gbk.h"
 
 namespace rt {
@@ -114,14 +115,7 @@ protected:
     static void SetUpTestSuite() {
         rt::testing::EnsureApplication();
         // Without their event bindings: what shows is BuildResultSummary's and no handler's.
-        static std::array<rt::WindowDescription, 4> bare;
-        static std::array<const rt::WindowDescription*, 4> list;
-        for (size_t i = 0; i < bare.size(); ++i) {
-            bare[i] = *ProgramWindowDescriptions[i];
-            bare[i].Events = {};
-            list[i] = &bare[i];
-        }
-        rt::LoadWindowDescriptions(list);
+        LoadWindowDescriptionsWithoutBindings();
     }
     void SetUp() override {
         ScoresTest::SetUp();
