@@ -1,8 +1,8 @@
 // The application object, the message loop, exit routines, the end of the program, the
 // fatal error box and the new-handler.
 //
-// Index: application object · fatal box and new-handler · Application · message loop ·
-//        exit routines
+// Index: application object · fatal box and new-handler · the end of the session ·
+//        Application · message loop · exit routines
 #include "runtime/application.h"
 
 #include <QApplication>
@@ -10,19 +10,24 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
 #include "runtime/fatal.h"
 #include "runtime/interaction.h"
 #include "runtime/qt_support.h"
+#include "runtime/qt_units.h"
 #include "runtime/qt_windows.h"
 #include "runtime/testing.h"
+#include "runtime/windows.h"
 #include "runtime_texts.h"
 
 namespace rt {
@@ -68,6 +73,41 @@ void OutOfMemory() {
     FatalError(ReplaceSubstrings(runtime_texts::AllocationFailed, "%d", runtime_texts::UnknownAllocationSize));
 }
 
+// --- the end of the session ------------------------------------------------------------
+// Where Windows asks every window whether it may end when the user logs off or the
+// computer shuts down, this platform sends SIGTERM (and SIGHUP when the terminal goes).
+// Either becomes a close request of every top-level program window, as its close box
+// would send, so that the windows' MayClose routines run (the program saves its progress
+// there) before the loop ends. The handler only writes a byte; the request is made from
+// the event loop.
+int g_endSignalPipe[2] = {-1, -1};
+
+void OnEndSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_endSignalPipe[1], &byte, 1);
+}
+
+void CloseTopLevelWindows() {
+    char byte;
+    [[maybe_unused]] const ssize_t read = ::read(g_endSignalPipe[0], &byte, 1);
+    std::vector<WindowId> topLevel;
+    for (internal::Form* form : internal::LoadedForms())
+        if (form->ParentId() == 0) topLevel.push_back(form->Id());
+    for (WindowId window : topLevel) CloseWindow(window);
+}
+
+void CloseWindowsAtEndOfSession(QObject* owner) {
+    if (g_endSignalPipe[0] != -1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_endSignalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(g_endSignalPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { CloseTopLevelWindows(); });
+    struct sigaction action {};
+    action.sa_handler = &OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 std::vector<ExitRoutine>& ExitRoutines() {
     static std::vector<ExitRoutine> routines;
     return routines;
@@ -83,7 +123,10 @@ struct Application::Owned {
 
 Application::Application(int& argc, char** argv) : owned_(std::make_unique<Owned>()) {
     std::set_new_handler(&OutOfMemory);
-    if (!QApplication::instance()) owned_->App = std::make_unique<RuntimeApplication>(argc, argv);
+    if (!QApplication::instance()) {
+        owned_->App = std::make_unique<RuntimeApplication>(argc, argv);
+        CloseWindowsAtEndOfSession(owned_->App.get());
+    }
     SetFatalReporter(&ShowFatalBox);
     QApplication::setQuitOnLastWindowClosed(false);
     // One look on every platform: the pictures and colours are the program's own.

@@ -2,6 +2,8 @@
 // the notice and the intro, answering items, the result pages, closing and continuing.
 #include "flow_fixture.h"
 
+#include <csignal>
+
 #include "evaluation/result_pages.h"
 #include "presentation/test_lifecycle.h"
 #include "res/intro.h"
@@ -163,6 +165,14 @@ TEST_F(AnsweringTest, ClosingSavesTheTestAndContinuingGoesOnAtTheSameItem) {
     rt::testing::ReleaseMouse(MainWindow::画板C, rt::testing::Button::Left, 5, 5);
     PumpMessages();
     EXPECT_EQ(FactorScores[1], 5);
+}
+
+TEST_F(AnsweringTest, TheEndOfTheSessionClosesTheWindowAndSavesLikeTheCloseBox) {
+    AnswerInTurnUpTo(5);
+    std::raise(SIGTERM);
+    for (int round = 0; round < 10 && rt::IsWindowLoaded(MainWindow::Id); ++round) PumpMessages();
+    EXPECT_FALSE(rt::IsWindowLoaded(MainWindow::Id));
+    EXPECT_NE(ProgressFileText().find("t=6\r\n"), std::string::npos);
 }
 
 TEST_F(ProgramFlowTest, ContinuingWithNothingSavedSaysSoAndChangesNothing) {
