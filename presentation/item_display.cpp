@@ -14,9 +14,6 @@
 
 namespace {
 
-// Screen offset of MainWindow's client area from the window's own place.
-constexpr int kClientLeft = 4;
-constexpr int kClientTop = 26;
 // The margin of an answer panel that a new item leaves untouched.
 constexpr int kPanelMargin = 4;
 constexpr int kPressedScalePerMille = 900;
@@ -26,8 +23,8 @@ const std::array<rt::DrawPanelRef, 3> kAnswerPanels = {MainWindow::画板A, Main
 void CoverClientAreaWithHelper() {
     LoadLayerAnew(HelperWindow::Id, MainWindow::Id);
     const int left = rt::GetLeft(MainWindow::Self), top = rt::GetTop(MainWindow::Self);
-    rt::MoveUnit(HelperWindow::Self, left + kClientLeft, top + kClientTop, rt::GetClientWidth(MainWindow::Self),
-                 rt::GetClientHeight(MainWindow::Self));
+    rt::MoveUnit(HelperWindow::Self, left + kClientAreaLeft, top + kClientAreaTop,
+                 rt::GetClientWidth(MainWindow::Self), rt::GetClientHeight(MainWindow::Self));
     rt::SetVisible(HelperWindow::Self, true);
     rt::ActivateWindow(MainWindow::Id);
 }

@@ -12,6 +12,11 @@ void RegisterNoticeWindowRoutines();
 // --- the two fades: HelperWindow over the client area, OverlayWindow over 编辑框2 ----------
 // Both are layers of MainWindow that follow it when it moves.
 
+// Where MainWindow's client area begins on the screen, from the window's own place: the
+// frame's left edge and its caption bar.
+inline constexpr int kClientAreaLeft = 4;
+inline constexpr int kClientAreaTop = 26;
+
 // Lays OverlayWindow over 编辑框2 and lets it fade in; the activation stays with MainWindow.
 void ShowOverlayWindow();
 // Loads `window` as a layer of `parent`, not modal. A window that is still loaded is
