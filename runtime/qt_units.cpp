@@ -40,8 +40,6 @@ int KeyState(Qt::KeyboardModifiers modifiers) {
     return keys;
 }
 
-namespace {
-
 Qt::Alignment HorizontalAlignment(Align align) {
     switch (align) {
     case Align::Centre: return Qt::AlignHCenter;
@@ -55,10 +53,41 @@ Qt::CursorShape CursorOf(Pointer pointer) {
     return pointer == Pointer::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
-// The colour of single-line borders: the classic window-frame colour.
-constexpr Colour kWindowFrameColour = 0x000000;
+void ApplyBorder(QFrame& box, int style) {
+    switch (static_cast<BorderStyle>(style)) {
+    case BorderStyle::SingleLine:
+        box.setFrameStyle(QFrame::Box | QFrame::Plain);
+        box.setLineWidth(1);
+        break;
+    case BorderStyle::Sunken:
+        box.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        box.setLineWidth(2);
+        break;
+    case BorderStyle::ShallowSunken:
+        box.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        box.setLineWidth(1);
+        break;
+    case BorderStyle::Raised:
+        box.setFrameStyle(QFrame::Panel | QFrame::Raised);
+        box.setLineWidth(2);
+        break;
+    case BorderStyle::Framed:
+        box.setFrameStyle(QFrame::Box | QFrame::Sunken);
+        box.setLineWidth(1);
+        box.setMidLineWidth(1);
+        break;
+    default: box.setFrameStyle(QFrame::NoFrame); break;
+    }
+}
 
-}  // namespace
+void PopUpCopyMenu(QWidget& box, std::function<QString()> content, QPoint at) {
+    // A child of the box: gone with it, so the box is there whenever the item is chosen.
+    auto* menu = new QMenu(&box);
+    QObject::connect(menu->addAction(ToQString(runtime_texts::MenuCopy)), &QAction::triggered, &box,
+                     [content = std::move(content)] { QGuiApplication::clipboard()->setText(content()); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
+}
 
 // --- edit boxes -------------------------------------------------------------------------
 
@@ -139,30 +168,7 @@ Text EditWidget<Base>::Content() const {
 template <typename Base>
 void EditWidget<Base>::SetBorder(int style) {
     border_ = style;
-    switch (static_cast<BorderStyle>(style)) {
-    case BorderStyle::SingleLine:
-        this->setFrameStyle(QFrame::Box | QFrame::Plain);
-        this->setLineWidth(1);
-        break;
-    case BorderStyle::Sunken:
-        this->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        this->setLineWidth(2);
-        break;
-    case BorderStyle::ShallowSunken:
-        this->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        this->setLineWidth(1);
-        break;
-    case BorderStyle::Raised:
-        this->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        this->setLineWidth(2);
-        break;
-    case BorderStyle::Framed:
-        this->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        this->setLineWidth(1);
-        this->setMidLineWidth(1);
-        break;
-    default: this->setFrameStyle(QFrame::NoFrame); break;
-    }
+    ApplyBorder(*this, style);
 }
 
 template <typename Base>
@@ -175,15 +181,9 @@ void EditWidget<Base>::contextMenuEvent(QContextMenuEvent* e) {
 
 template <typename Base>
 void EditWidget<Base>::AfterRightRelease(QMouseEvent* e) {
-    QMenu* menu = nullptr;
-    if (this->isReadOnly()) {
-        // Nothing can be selected in a read-only box, so its one item copies all it holds.
-        menu = new QMenu(this);
-        QObject::connect(menu->addAction(ToQString(runtime_texts::MenuCopy)), &QAction::triggered, this,
-                         [this] { QGuiApplication::clipboard()->setText(this->toPlainText()); });
-    } else {
-        menu = this->createStandardContextMenu();
-    }
+    if (this->isReadOnly())
+        return PopUpCopyMenu(*this, [this] { return this->toPlainText(); }, e->globalPosition().toPoint());
+    QMenu* menu = this->createStandardContextMenu();
     if (!menu) return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPosition().toPoint());

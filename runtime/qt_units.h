@@ -7,6 +7,7 @@
 // Index: UnitBase · UnitWidget · controls · Form
 #pragma once
 
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -108,17 +110,41 @@ private:
 
 // --- controls ---------------------------------------------------------------------------
 
-// The edit boxes share this: colours, font, border, read-only look, pointer, and a context
-// menu that opens on the right button's release unless its routine dropped the release.
+// The colour of single-line borders: the classic window-frame colour.
+inline constexpr Colour kWindowFrameColour = 0x000000;
+
+Qt::Alignment HorizontalAlignment(Align align);
+Qt::CursorShape CursorOf(Pointer pointer);
+// The frame of a box for a value of the Border property.
+void ApplyBorder(QFrame& box, int style);
+// The context menu of a read-only box at `at` (global): nothing can be selected there, so
+// its one item copies all the box holds then, as `content` gives it.
+void PopUpCopyMenu(QWidget& box, std::function<QString()> content, QPoint at);
+
+// What the runtime asks of an edit box, whichever widget shows it.
+class EditBoxUnit {
+public:
+    virtual ~EditBoxUnit() = default;
+    virtual void SetContent(std::string_view gbk) = 0;
+    virtual Text Content() const = 0;
+    // At the end, the end then in view; never undoable.
+    virtual void Append(std::string_view gbk) = 0;
+    virtual void SetBorder(int style) = 0;
+    virtual int Border() const = 0;
+};
+
+// The editable edit boxes and the rich-edit boxes share this: colours, font, border,
+// read-only look, pointer, and a context menu that opens on the right button's release
+// unless its routine dropped the release. (A read-only edit box is a ReadOnlyEditWidget.)
 template <typename Base>
-class EditWidget : public UnitWidget<Base> {
+class EditWidget : public UnitWidget<Base>, public EditBoxUnit {
 public:
     EditWidget(Form& form, int index, QWidget* parent, const ControlDescription& d);
-    void SetContent(std::string_view gbk);
-    Text Content() const;
-    void Append(std::string_view gbk);
-    void SetBorder(int style);
-    int Border() const { return border_; }
+    void SetContent(std::string_view gbk) override;
+    Text Content() const override;
+    void Append(std::string_view gbk) override;
+    void SetBorder(int style) override;
+    int Border() const override { return border_; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;

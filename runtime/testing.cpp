@@ -2,6 +2,7 @@
 #include "runtime/testing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QFontInfo>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cstring>
 
@@ -18,6 +20,7 @@
 #include "runtime/interaction.h"
 #include "runtime/message_box.h"
 #include "runtime/qt_support.h"
+#include "runtime/qt_text_box.h"
 #include "runtime/qt_units.h"
 #include "runtime/qt_windows.h"
 
@@ -179,6 +182,20 @@ void CloseContextMenus() {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
+bool ChooseContextMenuItem(std::string_view label) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    for (QAction* action : menu->actions()) {
+        if (action->text() != ToQString(label)) continue;
+        action->trigger();
+        menu->close();
+        return true;
+    }
+    return false;
+}
+
+Text ClipboardText() { return FromQStringLines(QGuiApplication::clipboard()->text()); }
+
 bool HasFocus(const ControlRef& unit) {
     QWidget* widget = WidgetOf(unit);
     return widget && widget->hasFocus();
@@ -200,6 +217,26 @@ Pointer PointerOf(const ControlRef& unit) {
     QWidget* under = widget->childAt(widget->width() / 2, widget->height() / 2);
     if (!under) under = widget;
     return under->cursor().shape() == Qt::PointingHandCursor ? Pointer::Hand : Pointer::Arrow;
+}
+
+BoxLines LinesOf(const EditBoxRef& box) {
+    auto* edit = FindUnitAs<ReadOnlyEditWidget>(box);
+    if (!edit) return {};
+    BoxLines lines;
+    for (const WrappedText::Line& line : edit->Wrapped().Lines())
+        lines.Lines.push_back(FromQString(edit->Wrapped().TextOf(line)));
+    lines.FirstShown = edit->FirstShownLine();
+    lines.Shown = edit->ShownLineCount();
+    return lines;
+}
+
+void TurnWheel(const ControlRef& unit, int notches) {
+    QWidget* widget = WidgetOf(unit);
+    if (!widget) return;
+    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent event(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
 }
 
 namespace {

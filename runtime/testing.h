@@ -56,12 +56,27 @@ Colour PixelAt(const Picture& picture, int x, int y);  // 0xBBGGRR
 
 bool IsContextMenuOpen();
 void CloseContextMenus();
+// Chooses the item labelled `label` (GBK) of the open context menu, which then closes;
+// false when no menu is open or it has no such item.
+bool ChooseContextMenuItem(std::string_view label);
+Text ClipboardText();  // GBK, CR LF line breaks
 bool HasFocus(const ControlRef& unit);
 // The font family the unit's text is drawn in (UTF-8) and its pixel height.
 std::string FontFamilyOf(const ControlRef& unit);
 int FontPixelHeightOf(const ControlRef& unit);
 // The mouse pointer shown over the middle of the unit.
 Pointer PointerOf(const ControlRef& unit);
+// The lines a read-only edit box breaks its text into (GBK, without line breaks), the
+// first of them in view, and how many whole lines the box shows at once.
+struct BoxLines {
+    std::vector<Text> Lines;
+    int FirstShown = 0;
+    int Shown = 0;
+};
+BoxLines LinesOf(const EditBoxRef& box);
+// Turns the mouse wheel over the middle of the unit by `notches`; positive turns away
+// from the user, which scrolls up.
+void TurnWheel(const ControlRef& unit, int notches);
 // The dialog that is waiting for the user now (a message box), pressed with the button
 // labelled `label` (GBK); false when none is open or it has no such button.
 bool PressDialogButton(std::string_view label);

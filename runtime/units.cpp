@@ -102,16 +102,16 @@ void SetCaption(const TransLabelRef& label, std::string_view text) {
 }
 
 Text GetContent(const EditBoxRef& box) {
-    auto* unit = FindUnitAs<EditBoxWidget>(box);
+    auto* unit = FindUnitAs<EditBoxUnit>(box);
     return unit ? unit->Content() : Text();
 }
 
 void SetContent(const EditBoxRef& box, std::string_view text) {
-    if (auto* unit = FindUnitAs<EditBoxWidget>(box)) unit->SetContent(text);
+    if (auto* unit = FindUnitAs<EditBoxUnit>(box)) unit->SetContent(text);
 }
 
 void AppendContent(const EditBoxRef& box, std::string_view text) {
-    if (auto* unit = FindUnitAs<EditBoxWidget>(box)) unit->Append(text);
+    if (auto* unit = FindUnitAs<EditBoxUnit>(box)) unit->Append(text);
 }
 
 Text GetContent(const RichEditRef& box) {
@@ -126,12 +126,12 @@ void SetContent(const RichEditRef& box, std::string_view text) {
 // --- borders and lines ------------------------------------------------------------------
 
 int GetBorder(const EditBoxRef& box) {
-    auto* unit = FindUnitAs<EditBoxWidget>(box);
+    auto* unit = FindUnitAs<EditBoxUnit>(box);
     return unit ? unit->Border() : 0;
 }
 
 void SetBorder(const EditBoxRef& box, int style) {
-    if (auto* unit = FindUnitAs<EditBoxWidget>(box)) unit->SetBorder(style);
+    if (auto* unit = FindUnitAs<EditBoxUnit>(box)) unit->SetBorder(style);
 }
 
 int GetBorder(const RichEditRef& box) {

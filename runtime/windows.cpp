@@ -20,6 +20,7 @@
 
 #include "runtime/fatal.h"
 #include "runtime/qt_support.h"
+#include "runtime/qt_text_box.h"
 #include "runtime/qt_units.h"
 #include "runtime/qt_windows.h"
 #include "runtime_texts.h"
@@ -88,7 +89,9 @@ QEventLoop* g_mainLoop = nullptr;
 UnitBase* MakeUnit(Form& form, int index, QWidget* parent, const ControlDescription& c, const PreparedWindow& p) {
     const QImage& picture = p.Pictures[static_cast<size_t>(index)];
     switch (c.Kind) {
-    case ControlKind::EditBox: return new EditBoxWidget(form, index, parent, c);
+    case ControlKind::EditBox:
+        if (c.ReadOnly) return new ReadOnlyEditWidget(form, index, parent, c);
+        return new EditBoxWidget(form, index, parent, c);
     case ControlKind::RichEdit: return new RichEditWidget(form, index, parent, c);
     case ControlKind::TransLabel: return new TransLabelWidget(form, index, parent, c);
     case ControlKind::PicBox: return new PicBoxWidget(form, index, parent, c, picture);

@@ -68,8 +68,12 @@ TEST_F(LookTest, AnEditBoxShowsItsColoursAndItsBorder) {
     EXPECT_EQ(PixelAt(grab, 189, 129), 0x000000u);
     EXPECT_EQ(PixelAt(grab, 142, 82), 0x008000u);
     rt::SetBorder(test_window::编辑框2, 0);
+    rt::SetBorder(test_window::编辑框1, 5);
     grab = Grab();
     EXPECT_EQ(PixelAt(grab, 140, 80), 0x008000u);
+    EXPECT_EQ(PixelAt(grab, 10, 40), 0x000000u);
+    EXPECT_EQ(PixelAt(grab, 129, 99), 0x000000u);
+    EXPECT_EQ(PixelAt(grab, 11, 41), 0x800000u);
 }
 
 TEST_F(LookTest, AReadOnlyEditBoxShowsNoCaretAndNoSelection) {
