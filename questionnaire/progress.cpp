@@ -65,7 +65,10 @@ std::optional<bool> SaveProgress() {
     const int32_t lastPage = ResultPageIndex == 0 ? 0 : ResultPageIndex - 1;
     Write(kStateSection, kPageKey, rt::DoubleToText(lastPage));
 
-    const bool convertedBeforeScoringPage = ScoresRestored == 1 && lastPage < kScoringPage;
+    // Only a test on its result pages holds converted scores; after the goodbye the totals
+    // are zeros, whatever was converted before.
+    const bool convertedBeforeScoringPage =
+        ScoresRestored == 1 && CurrentItemNumber >= kFinishedItem && lastPage < kScoringPage;
     if (convertedBeforeScoringPage ||
         !rt::ReadProfileItem(ProgressFilePath(), kStateSection, kConvertedKey, "").empty())
         Write(kStateSection, kConvertedKey, convertedBeforeScoringPage ? "1" : "0");

@@ -47,6 +47,8 @@ bool ShowRealDialog(const CommonDlgRef& ref, const CommonDlgUnit& unit) {
     QFileDialog dialog(unit.OwnerForm().window(), ToQString(unit.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    // The dialog gives the name only; the program decides what becomes of an existing file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -105,6 +107,7 @@ std::optional<WaitingFileDialog> CurrentFileDialog() {
     const QStringList selected = dialog->selectedFiles();
     if (!selected.isEmpty()) waiting.ProposedName = FromQString(QFileInfo(selected.first()).fileName());
     waiting.Saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+    waiting.AsksBeforeReplacing = waiting.Saving && !dialog->testOption(QFileDialog::DontConfirmOverwrite);
     return waiting;
 }
 

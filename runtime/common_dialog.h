@@ -42,14 +42,15 @@ std::vector<ShownCommonDialog> TakeShownCommonDialogs();
 namespace rt::testing {
 
 // The file dialog that waits for the user now (runtime/interaction.h: DialogMode::Always):
-// its title, its name filters as the dialog lists them, the folder it shows and the name
-// it proposes. nullopt when none is open.
+// its title, its name filters as the dialog lists them, the folder it shows, the name it
+// proposes, and whether choosing an existing file asks first. nullopt when none is open.
 struct WaitingFileDialog {
     Text Title;
     std::vector<Text> NameFilters;
     Text Folder;
     Text ProposedName;
     bool Saving = false;
+    bool AsksBeforeReplacing = false;
 };
 std::optional<WaitingFileDialog> CurrentFileDialog();
 // Answers the waiting dialog as the user would: confirms `path` (GBK), or cancels for

@@ -251,6 +251,47 @@ TEST_F(ProgramFlowTest, AFinishedTestContinuesOnThePageLastOpened) {
     EXPECT_EQ(FactorScores[1], 6) << "A: raw 10 converts to 6";
 }
 
+TEST_F(ProgramFlowTest, ThePageWithoutASectionOfItsOwnIsPassedOverBothWays) {
+    // Page 33 has no text: a step onto it goes on to the next page in the same direction.
+    const struct {
+        int Saved;
+        bool Forward;
+        int Shown;
+    } cases[] = {{32, true, 34}, {34, false, 32}, {35, false, 34}, {31, true, 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Saved);
+        RestartProgram();
+        WriteProgressFile("[id]\r\nt=188\r\np=" + std::to_string(c.Saved) + "\r\n");
+        Click(MainWindow::按钮_继续);
+        ASSERT_EQ(ResultPageIndex - 1, c.Saved);
+        if (c.Forward) LeftRelease(MainWindow::编辑框2);
+        else RightRelease(MainWindow::编辑框2);
+        EXPECT_EQ(ResultPageIndex - 1, c.Shown);
+    }
+    RestartProgram();
+    WriteProgressFile("[id]\r\nt=188\r\np=33\r\n");  // only a hand-edited file holds it
+    Click(MainWindow::按钮_继续);
+    EXPECT_EQ(ResultPageIndex - 1, 34);
+}
+
+TEST_F(ProgramFlowTest, StepsWhileAPageIsTypedAreIgnored) {
+    // Otherwise a quick second click would count a page as shown before its text was.
+    WriteProgressFile("[id]\r\nt=188\r\np=10\r\n");
+    StartProgram();
+    rt::testing::CallLater([] {
+        ASSERT_TRUE(IsTypingText());
+        LeftRelease(MainWindow::编辑框2);
+        RightRelease(MainWindow::编辑框2);
+        LeftRelease(MainWindow::外形_结果);
+        RightRelease(MainWindow::外形_结果);
+    });
+    Click(MainWindow::按钮_继续);  // types page 10; the steps come while it is typed
+    EXPECT_EQ(ResultPageIndex, 11);
+    EXPECT_NE(rt::FindText(rt::GetContent(MainWindow::编辑框2), G("【有恒性】")), -1);
+    LeftRelease(MainWindow::编辑框2);  // once typed, a step is taken
+    EXPECT_EQ(ResultPageIndex, 12);
+}
+
 TEST_F(ProgramFlowTest, ScoresConvertedBeforeGoingBackAreNotConvertedAgainAfterARestart) {
     WriteProgressFile("[16pf]\r\na=10\r\n[id]\r\nt=188\r\np=3\r\n");
     StartProgram();
@@ -280,6 +321,7 @@ TEST_F(ProgramFlowTest, GoodbyeClearsTheSavedTestAndEndsTheProgram) {
     for (const char* key : {"a", "b", "c", "e", "f", "g", "h", "i", "l", "m", "n", "o", "q1", "q2", "q3", "q4", "t",
                             "p"})
         EXPECT_NE(file.find(std::string("\n") + key + "=0\r"), std::string::npos) << key;
+    EXPECT_EQ(file.find("\ns=1"), std::string::npos) << "zeroed totals marked as converted scores";
     RestartProgram();
     Click(MainWindow::按钮_继续);
     EXPECT_EQ(rt::TakeShownMessageBoxes().size(), 1u);

@@ -92,6 +92,7 @@ TEST_F(RealFileDialogTest, TheDialogProposesTheNameInItsFolderAndReturnsTheFullP
     EXPECT_TRUE(OpenAndAnswer("share.jpg"));
     ASSERT_TRUE(seen_.has_value());
     EXPECT_TRUE(seen_->Saving);
+    EXPECT_FALSE(seen_->AsksBeforeReplacing);  // an existing file is replaced without a question
     EXPECT_EQ(seen_->NameFilters, std::vector<Text>{"jpg(*.jpg) (*.jpg)"});
     EXPECT_EQ(seen_->Folder, folder_.string());
     EXPECT_EQ(seen_->ProposedName, "share.jpg");
