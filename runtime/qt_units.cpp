@@ -5,6 +5,7 @@
 //        draw panel · cartoon box · timer · dialog · Form
 #include "runtime/qt_units.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -30,6 +31,29 @@ void UnitBase::Fire(Event event) { form_.RunPlain(index_, event); }
 
 std::optional<bool> UnitBase::FireMouse(Event event, int x, int y, int keys) {
     return form_.RunMouse(index_, event, x, y, keys);
+}
+
+void UnitBase::ReleasedHere(Event event, QPoint global, int keys) {
+    QWidget* widget = Widget();
+    if (!widget) return;
+    const QPoint at = widget->mapFromGlobal(global);
+    FireMouse(event, at.x(), at.y(), keys);
+}
+
+UnitBase* UnitTakingInputAt(QPoint global, QWidget& pressed) {
+    // The pressed widget's own window first: a window of the program that lies over it
+    // (the notice) is modal and keeps the press from starting there. Elsewhere the
+    // platform says which window lies at the point.
+    QWidget* top = pressed.window();
+    QWidget* widget = nullptr;
+    if (const QPoint at = top->mapFromGlobal(global); top->rect().contains(at))
+        widget = top->childAt(at) ? top->childAt(at) : top;
+    else
+        widget = QApplication::widgetAt(global);
+    if (!widget || BlockedByModal(*widget)) return nullptr;
+    for (; widget; widget = widget->parentWidget())
+        if (auto* unit = dynamic_cast<UnitBase*>(widget)) return unit;
+    return nullptr;
 }
 
 int KeyState(Qt::KeyboardModifiers modifiers) {

@@ -51,6 +51,9 @@ public:
     virtual QWidget* Widget() { return nullptr; }
     Form& OwnerForm() const { return form_; }
     int Index() const { return index_; }
+    // A button released over this unit after it was pressed elsewhere: its routine runs
+    // with the point in the unit's coordinates.
+    void ReleasedHere(Event event, QPoint global, int keys);
 
 protected:
     void Fire(Event event);
@@ -67,6 +70,10 @@ int KeyState(Qt::KeyboardModifiers modifiers);
 inline bool Dropped(const std::optional<bool>& answer) { return answer.has_value() && !*answer; }
 // A button press on a unit activates its window, as a click does on any platform.
 void NoteInputOn(Form& form);
+// The unit that takes a button message at `global`, the innermost one under the pointer,
+// or nullptr over no program window or over one a modal window keeps from input.
+// `pressed` is the widget that had the press.
+UnitBase* UnitTakingInputAt(QPoint global, QWidget& pressed);
 
 // Reports presses, releases and focus of a widget to its unit's routines. A routine that
 // answers false drops the button message: the widget then does not see it at all.
@@ -77,6 +84,9 @@ public:
     QWidget* Widget() override { return this; }
 
 protected:
+    // A button takes the releases of its presses wherever the pointer is, and clicks only
+    // when the release is over it.
+    virtual bool KeepsItsReleases() const { return false; }
     virtual void AfterLeftPress(QMouseEvent*) {}
     virtual void AfterLeftRelease(QMouseEvent*) {}
     virtual void AfterRightRelease(QMouseEvent*) {}
@@ -90,7 +100,21 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         const bool left = e->button() == Qt::LeftButton, right = e->button() == Qt::RightButton;
-        if ((left || right) && Dropped(FireMouseFor(left ? Event::LeftUp : Event::RightUp, e))) return e->accept();
+        const Event event = left ? Event::LeftUp : Event::RightUp;
+        // Qt gives a release to the widget that had the press. The routines take it where
+        // the pointer is: a press on one answer panel and a release on another answers
+        // with the second, a release off the panels answers nothing.
+        UnitBase* under =
+            (left || right) && !KeepsItsReleases() ? UnitTakingInputAt(e->globalPosition().toPoint(), *this) : this;
+        if (under != this) {
+            const QPoint global = e->globalPosition().toPoint();
+            const int keys = KeyState(e->modifiers());
+            Base::mouseReleaseEvent(e);
+            e->accept();
+            if (under) under->ReleasedHere(event, global, keys);  // last: it may destroy this widget
+            return;
+        }
+        if ((left || right) && Dropped(FireMouseFor(event, e))) return e->accept();
         Base::mouseReleaseEvent(e);
         e->accept();
         if (left) AfterLeftRelease(e);
@@ -196,6 +220,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
+    bool KeepsItsReleases() const override { return true; }
     void AfterLeftPress(QMouseEvent*) override { pressed_ = true; }
     void AfterLeftRelease(QMouseEvent* e) override;
 

@@ -27,6 +27,9 @@ void ShowForm(Form& form);
 void NoteActivated(Form& form);    // the platform activated a top-level window
 void NoteDeactivated(Form& form);  // ... or took the activation away
 void RequestClose(WindowId window);
+// While a window is loaded modal, every program window but it (and its layers) takes no
+// input. Message boxes and menus are no program windows.
+bool BlockedByModal(QWidget& widget);
 
 // A destroyed window is hidden and cut off from the program at once, but its widgets are
 // deleted only here, once no event is being delivered: a routine of the window may still be

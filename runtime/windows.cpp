@@ -152,6 +152,19 @@ void PostActivation(Form& form) {
 
 // --- modal loads ------------------------------------------------------------------------
 
+}  // namespace
+
+bool BlockedByModal(QWidget& widget) {
+    if (g_modal.empty()) return false;
+    Form* modal = g_modal.back();
+    if (&widget == modal || modal->isAncestorOf(&widget)) return false;
+    for (QWidget* w = &widget; w; w = w->parentWidget())
+        if (dynamic_cast<Form*>(w)) return true;
+    return false;
+}
+
+namespace {
+
 // Keeps input from every program window but the innermost modal one (and its layers).
 // Message boxes and menus are no program windows and stay usable.
 class ModalInputFilter final : public QObject {
@@ -175,16 +188,9 @@ protected:
             return false;
         default: return false;
         }
-        auto* widget = static_cast<QWidget*>(watched);
-        Form* modal = g_modal.back();
-        if (widget == modal || modal->isAncestorOf(widget)) return false;
-        for (QWidget* w = widget; w; w = w->parentWidget()) {
-            if (dynamic_cast<Form*>(w)) {
-                e->ignore();
-                return true;
-            }
-        }
-        return false;
+        if (!BlockedByModal(*static_cast<QWidget*>(watched))) return false;
+        e->ignore();
+        return true;
     }
 };
 

@@ -112,6 +112,26 @@ TEST_F(AnsweringTest, EachReleaseOnAPanelAnswersTheItemOnScreen) {
     EXPECT_EQ(FactorScores[3], 2);
 }
 
+TEST_F(AnsweringTest, TheReleaseAnswersWithThePanelUnderThePointer) {
+    AnswerInTurnUpTo(3);  // item 4: factor C, keyed A (2 points for A, none for C)
+    const std::vector<unsigned char> normal = rt::GetBackPicture(MainWindow::画板A);
+    // In 画板A's coordinates: a point of 画板C, and one of the title above the panels.
+    const int toC = rt::GetTop(MainWindow::画板C) - rt::GetTop(MainWindow::画板A) + 5;
+    const int toTitle = rt::GetTop(MainWindow::标签_标题) - rt::GetTop(MainWindow::画板A) + 5;
+
+    rt::testing::PressMouse(MainWindow::画板A, rt::testing::Button::Left, 5, 5);
+    rt::testing::ReleaseMouse(MainWindow::画板A, rt::testing::Button::Left, 5, toTitle);
+    PumpMessages();
+    EXPECT_EQ(CurrentItemNumber, 4) << "released off the panels: no answer";
+    EXPECT_NE(rt::GetBackPicture(MainWindow::画板A), normal) << "the pressed look stays";
+
+    rt::testing::PressMouse(MainWindow::画板A, rt::testing::Button::Left, 5, 5);
+    rt::testing::ReleaseMouse(MainWindow::画板A, rt::testing::Button::Left, 5, toC);
+    PumpMessages();
+    EXPECT_EQ(CurrentItemNumber, 5);
+    EXPECT_EQ(FactorScores[3], 0) << "answered C, where the button was released";
+}
+
 TEST_F(AnsweringTest, APressShowsThePanelShrunkUntilTheNextItem) {
     const std::vector<unsigned char> normal = rt::GetBackPicture(MainWindow::画板B);
     rt::testing::PressMouse(MainWindow::画板B, rt::testing::Button::Left, 5, 5);

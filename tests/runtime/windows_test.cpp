@@ -97,6 +97,22 @@ TEST_F(WindowsTest, MouseRoutinesGetUnitCoordinatesAndTheKeyState) {
                                    "LabelLeftDown(3,4,3)", "LabelLeftUp(3,4,3)"));
 }
 
+TEST_F(WindowsTest, AReleaseGoesToTheUnitUnderThePointerButAButtonKeepsItsOwn) {
+    LoadTestWindow();
+    Log().clear();
+    // 标签1 lies at (10, 10) in the window; the window's background at (150, 60).
+    rt::testing::PressMouse(test_window::标签1, Button::Left, 5, 2);
+    rt::testing::ReleaseMouse(test_window::标签1, Button::Left, 140, 50);  // over the background
+    rt::testing::PressMouse(test_window::标签1, Button::Left, 5, 2);
+    rt::testing::ReleaseMouse(test_window::标签1, Button::Left, 65, 105);  // over 按钮1: not a click
+    rt::testing::PressMouse(test_window::按钮1, Button::Left, 10, 10);
+    rt::testing::ReleaseMouse(test_window::按钮1, Button::Left, 200, 10);  // no click, and nothing else
+    rt::testing::PressMouse(test_window::标签1, Button::Left, 5, 2);
+    rt::testing::ReleaseMouse(test_window::标签1, Button::Left, 5, -500);  // over no window
+    EXPECT_THAT(Log(), ElementsAre("LabelLeftDown(5,2,0)", "WindowLeftUp(150,60,0)", "LabelLeftDown(5,2,0)",
+                                   "LabelLeftDown(5,2,0)"));
+}
+
 TEST_F(WindowsTest, AFalseAnswerToTheRightReleaseKeepsTheContextMenuShut) {
     LoadTestWindow();
     NextAnswers().EditRightUp = false;

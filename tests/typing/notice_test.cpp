@@ -90,16 +90,19 @@ TEST_F(NoticeTest, TheFirstLeftReleaseOnTheWindowOrAnyOfItsControlsClosesIt) {
                                       NoticeWindow::图片框1,   NoticeWindow::图片框2,  NoticeWindow::图片框3};
     for (const rt::ControlRef& target : targets) {
         const std::string name = target.Name.empty() ? "the window" : std::string(target.Name);
+        // The notice overhangs MainWindow's client area by 4 pixels to the left and 2 at the top,
+        // hidden there, so the window is released on a little further in.
+        const int at = target.Name.empty() ? 10 : 3;
         EXPECT_TRUE(ClosedByItself([&] {
             // Not by a right release or a key, on the window or on the control.
-            rt::testing::ReleaseMouse(target, Button::Right, 3, 3);
-            rt::testing::ReleaseMouse(NoticeWindow::Self, Button::Right, 3, 3);
+            rt::testing::ReleaseMouse(target, Button::Right, at, at);
+            rt::testing::ReleaseMouse(NoticeWindow::Self, Button::Right, 10, 10);
             PressKeys(NoticeWidget());
             if (QWidget* focused = QApplication::focusWidget()) PressKeys(focused);
             PumpMessages();
             EXPECT_TRUE(rt::IsWindowLoaded(NoticeWindow::Id)) << name;
-            rt::testing::PressMouse(target, Button::Left, 3, 3);
-            rt::testing::ReleaseMouse(target, Button::Left, 3, 3);
+            rt::testing::PressMouse(target, Button::Left, at, at);
+            rt::testing::ReleaseMouse(target, Button::Left, at, at);
         })) << name;
     }
 }
