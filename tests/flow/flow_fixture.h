@@ -84,6 +84,20 @@ protected:
         Click(MainWindow::按钮_新开);
     }
 
+    // A new test through the notice and all six intro pages, to item 1.
+    static void StartQuestionnaire() {
+        StartNewTest();
+        for (int page = 2; page <= 7; ++page) LeftRelease(MainWindow::编辑框1);
+        ASSERT_EQ(CurrentItemNumber, 1);
+    }
+    // Answers A, B, C, A, B, C and so on from item 1 up to `last`.
+    static void AnswerInTurnUpTo(int last) {
+        const rt::DrawPanelRef panels[] = {MainWindow::画板A, MainWindow::画板B, MainWindow::画板C};
+        for (int item = 1; item <= last; ++item) {
+            ASSERT_EQ(CurrentItemNumber, item);
+            LeftRelease(panels[(item - 1) % 3]);
+        }
+    }
     static std::string ProgressFileText() {
         std::ifstream in(ProgressFilePath(), std::ios::binary);
         std::stringstream text;

@@ -17,16 +17,6 @@
 
 namespace {
 
-// Answers A, B, C, A, B, C and so on from item 1 up to `last`.
-void AnswerInTurnUpTo(int last) {
-    const rt::DrawPanelRef panels[] = {MainWindow::画板A, MainWindow::画板B, MainWindow::画板C};
-    for (int item = 1; item <= last; ++item) {
-        ASSERT_EQ(CurrentItemNumber, item);
-        rt::testing::ReleaseMouse(panels[(item - 1) % 3], rt::testing::Button::Left, 5, 5);
-        PumpMessages();
-    }
-}
-
 // The item number at the head of the question label.
 int ItemOnScreen() { return rt::TextToInt(rt::GetCaption(MainWindow::标签_标题)); }
 
@@ -96,9 +86,7 @@ protected:
     void SetUp() override {
         ProgramFlowTest::SetUp();
         StartProgram();
-        StartNewTest();
-        for (int page = 2; page <= 7; ++page) LeftRelease(MainWindow::编辑框1);
-        ASSERT_EQ(CurrentItemNumber, 1);
+        StartQuestionnaire();
     }
 };
 
