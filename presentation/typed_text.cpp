@@ -29,24 +29,29 @@ long long NowMicroseconds() {
         .count();
 }
 
-// The pause after one character is the delay less what that character's append and the
-// pump before it took, so that a page takes its characters times the delay. A pause is
-// never longer than the delay and never below 0: time lost in a slow handler is not made
-// up by later pauses. rt::Sleep waits whole milliseconds and may wake a little late; the
-// part of a millisecond that one pause rounds away is carried over to the next, and the
-// next character's work counts from when the pause was due to end, or both would add up
-// over a page.
+// A page takes its characters times the delay, plus what the program's handlers run by
+// the pumps take. So the pause after one character is the delay less the typing's own
+// work for it (its append and the pump before it, where the box is painted), and the
+// whole delay when that pump ran a handler: the handler's time comes on top and is never
+// made up. A pause is never longer than the delay and never below 0. rt::Sleep waits whole
+// milliseconds and may wake a little late; the part of a millisecond that one pause
+// rounds away is carried over to the next, and the next character's work counts from when
+// the pause was due to end, or both would add up over a page.
 class Pacer {
 public:
     explicit Pacer(int delayMs) : delayUs_(static_cast<long long>(delayMs) * 1000) {}
 
     // The first character's work begins now.
-    void Start() { workStart_ = NowMicroseconds(); }
+    void Start() {
+        workStart_ = NowMicroseconds();
+        routinesAtStart_ = rt::RoutinesStarted();
+    }
 
     // The whole milliseconds to wait after a character's work.
     int NextPause() {
         const long long now = NowMicroseconds();
-        const long long wanted = delayUs_ - (now - workStart_) + carryUs_;
+        const bool handlersRan = rt::RoutinesStarted() != routinesAtStart_;
+        const long long wanted = handlersRan ? delayUs_ : delayUs_ - (now - workStart_) + carryUs_;
         long long ms = 0;
         carryUs_ = 0;
         if (wanted >= delayUs_) {
@@ -60,13 +65,17 @@ public:
     }
 
     // The pause is over; the next character's work begins.
-    void PauseOver() { workStart_ = std::min(NowMicroseconds(), pauseEnd_); }
+    void PauseOver() {
+        workStart_ = std::min(NowMicroseconds(), pauseEnd_);
+        routinesAtStart_ = rt::RoutinesStarted();
+    }
 
 private:
     long long delayUs_;
     long long workStart_ = 0;
     long long pauseEnd_ = 0;
     long long carryUs_ = 0;
+    unsigned long long routinesAtStart_ = 0;
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <boost/regex.hpp>
 
+#include <stdexcept>
+
 #include "presentation/module_state.h"
 #include "res/questionnaire.h"
 #include "runtime/message_box.h"
@@ -48,9 +50,15 @@ int32_t ParseWithPattern(const Text& bank, std::string_view pattern) {
     }
 
     // Every search resumes where the previous match ended, so the matches never overlap.
+    // A search that the engine gives up as too costly (it throws on a text where a match
+    // cannot be found without trying very many ways) finds nothing more: the text holds
+    // no further match the engine can find.
     CheckedArray<SearchResult> results;
-    for (boost::sregex_iterator it(bank.begin(), bank.end(), expression), end; it != end; ++it)
-        results.Append(ToSearchResult(*it, bank));
+    try {
+        for (boost::sregex_iterator it(bank.begin(), bank.end(), expression), end; it != end; ++it)
+            results.Append(ToSearchResult(*it, bank));
+    } catch (const std::runtime_error&) {
+    }
     // Replaced before the count is looked at: an empty search leaves no stale results.
     BankSearchResults = std::move(results);
 

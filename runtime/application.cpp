@@ -13,9 +13,11 @@
 #include <QSocketNotifier>
 #include <QStyleFactory>
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -60,9 +62,9 @@ void ShowFatalBox(std::string_view fullText) {
     box.exec();
 }
 
-void OutOfMemory() {
-    // operator new does not hand its size to the new-handler, so the text says the size is
-    // not known. A second failure while the first is reported ends the process plainly.
+// Reports a failed allocation of `size` bytes, or of an unknown size. A second failure
+// while the first is reported ends the process plainly.
+[[noreturn]] void ReportOutOfMemory(std::string_view size) {
     static bool reporting = false;
     if (reporting) {
         static const char kPlain[] = "out of memory\n";
@@ -70,8 +72,13 @@ void OutOfMemory() {
         std::_Exit(-1);
     }
     reporting = true;
-    FatalError(ReplaceSubstrings(runtime_texts::AllocationFailed, "%d", runtime_texts::UnknownAllocationSize));
+    FatalError(ReplaceSubstrings(runtime_texts::AllocationFailed, "%d", size));
+    std::_Exit(-1);
 }
+
+// The allocations that do not come through the program's operator new (over-aligned
+// ones) reach this handler, which is not told the size.
+void OutOfMemory() { ReportOutOfMemory(runtime_texts::UnknownAllocationSize); }
 
 // --- the end of the session ------------------------------------------------------------
 // Where Windows asks every window whether it may end when the user logs off or the
@@ -194,3 +201,29 @@ void EndProgram(int code) {
 }
 
 }  // namespace rt
+
+// --- allocation -----------------------------------------------------------------------------
+// The program's allocations (and Qt's, which resolve to these) take their memory from
+// malloc, so that a failure is reported with the number of bytes asked for.
+
+namespace {
+
+void* Allocate(std::size_t size) {
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    char digits[24];  // the number is written without allocating
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), size);
+    rt::ReportOutOfMemory(std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size == 0 ? 1 : size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size == 0 ? 1 : size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }

@@ -22,6 +22,9 @@ bool PeekMessage(Message& message);
 void TranslateMessage(const Message& message);
 void DispatchMessage(const Message& message);
 void PumpMessages();
+// How many times a routine bound to a window's event has been started, all windows
+// together: a pump that started none ran none of the program's handlers.
+unsigned long long RoutinesStarted();
 
 // Waiting goes through a replaceable clock; tests put a virtual one in.
 class Clock {

@@ -69,15 +69,6 @@ void DrawPicture(QPainter& painter, const QRect& box, const QImage& picture, Pic
         painter.drawImage(box.x() + (box.width() - picture.width()) / 2,
                           box.y() + (box.height() - picture.height()) / 2, picture);
         break;
-    case PictureFit::ScaleToFit: {
-        const QSize size = picture.size().scaled(box.size(), Qt::KeepAspectRatio);
-        const QRect target(box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2,
-                           size.width(), size.height());
-        // A smooth scale of the image itself: drawImage's own filtering blurs strong reductions
-        // (500 to 96 pixels) less well than a scaled copy does.
-        painter.drawImage(target.topLeft(), picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        break;
-    }
     case PictureFit::Tile:
         for (int y = box.y(); y < box.bottom() + 1; y += picture.height())
             for (int x = box.x(); x < box.right() + 1; x += picture.width()) painter.drawImage(x, y, picture);

@@ -261,10 +261,12 @@ void PicBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
     if (picture_.Image.isNull()) return;
-    if (fit_ != PictureFit::ScaleToFit) return DrawPicture(painter, rect(), picture_.Image, fit_);
-    const QSize size = picture_.Image.size().scaled(this->size(), Qt::KeepAspectRatio);
-    if (scaled_.size() != size) scaled_ = picture_.Image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    DrawPicture(painter, rect(), scaled_, PictureFit::Centre);
+    if (fit_ != PictureFit::Stretch) return DrawPicture(painter, rect(), picture_.Image, fit_);
+    // A smooth scale of the picture itself, kept for the box's size: drawImage's own
+    // filtering blurs strong reductions (500 to 96 pixels) less well than a scaled copy.
+    if (scaled_.size() != size())
+        scaled_ = picture_.Image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    DrawPicture(painter, rect(), scaled_, PictureFit::TopLeft);
 }
 
 // --- picture button ---------------------------------------------------------------------
@@ -541,23 +543,36 @@ void Form::SetAlpha(int alpha) {
     opacity_->setOpacity(alpha_ / 255.0);
 }
 
+namespace {
+unsigned long long g_routinesStarted = 0;
+}  // namespace
+
 void Form::RunPlain(int unit, Event event) {
     if (!alive_) return;
     const AnyRoutine& routine = routines_[static_cast<size_t>(unit + 1)][static_cast<size_t>(event)];
-    if (const auto* plain = std::get_if<PlainRoutine>(&routine)) (*plain)();
+    if (const auto* plain = std::get_if<PlainRoutine>(&routine)) {
+        ++g_routinesStarted;
+        (*plain)();
+    }
 }
 
 std::optional<bool> Form::RunMouse(int unit, Event event, int x, int y, int keys) {
     if (!alive_) return std::nullopt;
     const AnyRoutine& routine = routines_[static_cast<size_t>(unit + 1)][static_cast<size_t>(event)];
-    if (const auto* mouse = std::get_if<MouseRoutine>(&routine)) return (*mouse)(x, y, keys);
+    if (const auto* mouse = std::get_if<MouseRoutine>(&routine)) {
+        ++g_routinesStarted;
+        return (*mouse)(x, y, keys);
+    }
     return std::nullopt;
 }
 
 std::optional<bool> Form::RunCloseQuery() {
     if (!alive_) return std::nullopt;
     const AnyRoutine& routine = routines_[0][static_cast<size_t>(Event::MayClose)];
-    if (const auto* query = std::get_if<CloseQueryRoutine>(&routine)) return (*query)();
+    if (const auto* query = std::get_if<CloseQueryRoutine>(&routine)) {
+        ++g_routinesStarted;
+        return (*query)();
+    }
     return std::nullopt;
 }
 
@@ -591,3 +606,9 @@ void Form::moveEvent(QMoveEvent* e) {
 }
 
 }  // namespace rt::internal
+
+namespace rt {
+
+unsigned long long RoutinesStarted() { return internal::g_routinesStarted; }
+
+}  // namespace rt

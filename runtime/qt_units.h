@@ -208,7 +208,7 @@ private:
     QColor back_;
     PictureFit fit_;
     PictureData picture_;
-    QImage scaled_;  // the picture scaled for the box, when it is placed scaled to fit
+    QImage scaled_;  // the picture scaled to the box, when it is stretched
 };
 
 class PicBtnWidget final : public UnitWidget<QWidget> {

@@ -48,8 +48,8 @@ enum class ScrollBars : uint8_t { None, Vertical, Horizontal, Both };
 enum class Pointer : uint8_t { Arrow, Hand };
 
 // How a picture is placed in its box: at the top left; stretched to the box; centred at
-// its own size; scaled to fit the box with its aspect kept (smoothly); tiled.
-enum class PictureFit : uint8_t { TopLeft, Stretch, Centre, ScaleToFit, Tile };
+// its own size; tiled.
+enum class PictureFit : uint8_t { TopLeft, Stretch, Centre, Tile };
 
 // The values of the ShapeBox.LineStyle property.
 enum class LineStyle : int {

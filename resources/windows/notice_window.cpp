@@ -20,7 +20,7 @@ constexpr rt::ControlDescription Picture(std::string_view name, int left, int to
                                          rt::Bytes picture) {
     return {.Kind = rt::ControlKind::PicBox, .Name = name, .Left = left, .Top = top, .Width = width,
             .Height = height, .BackColour = rt::kSystemFaceColour, .Picture = picture,
-            .Fit = rt::PictureFit::ScaleToFit};
+            .Fit = rt::PictureFit::Stretch};
 }
 
 constexpr std::array kControlTable = {

@@ -147,7 +147,7 @@ TEST_F(WindowDescriptionsTest, TheResultPanelLiesAboveTheOpeningPanel) {
     for (int x = 0; x < 332; ++x) EXPECT_EQ(PixelAt(grab, 8 + 14 + x, 64 + 12 + 40), 0u) << x;
 }
 
-TEST_F(WindowDescriptionsTest, TheNoticePicturesAreScaledDownToFitTheirBoxes) {
+TEST_F(WindowDescriptionsTest, TheNoticePicturesAreStretchedOverTheirBoxes) {
     ASSERT_TRUE(rt::LoadWindow(NoticeWindow::Id, MainWindow::Id));
     rt::PumpMessages();
     const rt::Picture grab = rt::testing::GrabWindow(MainWindow::Id);
@@ -155,13 +155,16 @@ TEST_F(WindowDescriptionsTest, TheNoticePicturesAreScaledDownToFitTheirBoxes) {
     const int left = rt::GetLeft(NoticeWindow::Self) - rt::GetLeft(MainWindow::Self) - 4;
     const int top = rt::GetTop(NoticeWindow::Self) - rt::GetTop(MainWindow::Self) - 26;
     constexpr rt::Colour kFace = 0xF0F0F0;
-    // 378 x 405 in 56 x 72 (at 296, 0): 56 x 60, with bars of the face colour above and below.
-    EXPECT_EQ(PixelAt(grab, left + 296 + 28, top + 2), kFace);
-    EXPECT_EQ(PixelAt(grab, left + 296 + 28, top + 69), kFace);
+    // 378 x 405 over 56 x 72 (at 296, 0): picture from edge to edge, none of the box's own
+    // face colour showing, the picture's corners at the box's corners.
+    const auto close = rt::DecodePicture(res::notice_close_png);
+    ASSERT_TRUE(close);
     int faceInside = 0;
-    for (int y = 7; y < 65; ++y)
+    for (int y = 0; y < 72; ++y)
         for (int x = 0; x < 56; ++x) faceInside += PixelAt(grab, left + 296 + x, top + y) == kFace;
-    EXPECT_LT(faceInside, 56 * 58 / 2);
+    EXPECT_LT(faceInside, 56 * 72 / 2);
+    EXPECT_EQ(PixelAt(grab, left + 296, top), PixelAt(*close, 0, 0));
+    EXPECT_EQ(PixelAt(grab, left + 296 + 55, top + 71), PixelAt(*close, 377, 404));
     // 500 x 500 in 96 x 96: the whole box is picture, and the picture's own corner colour
     // (its background) shows at the box's corner.
     const auto mouse = rt::DecodePicture(res::mouse_left_png);

@@ -211,6 +211,19 @@ TEST_F(ParseQuestionBankTest, NoMatchKeepsTheRecordsAndEmptiesTheResults) {
     EXPECT_TRUE(rt::TakeShownMessageBoxes().empty());
 }
 
+TEST_F(ParseQuestionBankTest, ASearchTheEngineGivesUpEndsTheParseWithTheMatchesFoundSoFar) {
+    // "(a*)*b" on a run of a's without a b tries more ways than the engine allows; it
+    // gives up with an exception, which must not end the program.
+    const Text hopeless(40, 'a');
+    ASSERT_EQ(ParseQuestionBank(Bank({Block(1, "q", {"a", "b", "c"})})), 1);
+    const CheckedArray<ItemRecord> before = ItemBank;
+    EXPECT_EQ(ParseWithPattern(hopeless, "(a*)*b"), 0);
+    EXPECT_EQ(ItemBank, before);
+    EXPECT_TRUE(BankSearchResults.Empty());
+    EXPECT_EQ(ParseWithPattern("ab" + hopeless, "(a*)*b"), 1) << "the match before is kept";
+    EXPECT_TRUE(rt::TakeShownMessageBoxes().empty());
+}
+
 TEST_F(ParseQuestionBankTest, PatternThatCannotCompileShowsTheFailureBoxAndChangesNothing) {
     const Text bank = Bank({Block(1, "q", {"a", "b", "c"})});
     ASSERT_EQ(ParseQuestionBank(bank), 1);

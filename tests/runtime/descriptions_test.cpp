@@ -162,7 +162,7 @@ TEST_F(DescriptionsTest, AFailedAllocationIsFatal) {
             char* block = new char[huge];
             block[0] = 1;
         },
-        ::testing::ExitedWithCode(255), "错误信息：分配 \\? 字节内存失败!");
+        ::testing::ExitedWithCode(255), "错误信息：分配 4611686018427387904 字节内存失败!");
 #endif
 }
 

@@ -133,10 +133,12 @@ TEST_F(LookTest, AShapeBoxDrawsItsFrameInTheLineStyle) {
 TEST_F(LookTest, PicturesArePlacedAsTheirBoxesSay) {
     LoadTestWindow();
     const rt::Picture grab = Grab();
-    // 378 x 405 scaled to fit 56 x 72: 56 x 60, centred, green bars above and below.
-    EXPECT_EQ(PixelAt(grab, 10 + 28, 110 + 2), 0x008000u);
-    EXPECT_EQ(PixelAt(grab, 10 + 28, 110 + 69), 0x008000u);
-    EXPECT_EQ(CountPixels(grab, 10, 117, 56, 58, [](rt::Colour c) { return c == 0x008000u; }), 0);
+    // 378 x 405 stretched over 56 x 72: picture from edge to edge, none of the green box.
+    const auto close = rt::DecodePicture(res::notice_close_png);
+    ASSERT_TRUE(close);
+    EXPECT_EQ(CountPixels(grab, 10, 110, 56, 72, [](rt::Colour c) { return c == 0x008000u; }), 0);
+    EXPECT_EQ(PixelAt(grab, 10, 110), PixelAt(*close, 0, 0));
+    EXPECT_EQ(PixelAt(grab, 10 + 55, 110 + 71), PixelAt(*close, 377, 404));
     // 288 x 40 centred in the 292 x 40 panel: two columns of background at each side.
     const auto panel = rt::DecodePicture(res::answer_panel_jpg);
     ASSERT_TRUE(panel);

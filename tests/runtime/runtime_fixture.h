@@ -71,7 +71,7 @@ inline constexpr std::array kControlTable = {
                            .Scroll = rt::ScrollBars::Vertical, .ReadOnly = true},
     rt::ControlDescription{.Kind = rt::ControlKind::PicBox, .Name = "图片框1", .Left = 10, .Top = 110, .Width = 56,
                            .Height = 72, .BackColour = 0x008000, .Picture = res::notice_close_png,
-                           .Fit = rt::PictureFit::ScaleToFit},
+                           .Fit = rt::PictureFit::Stretch},
     rt::ControlDescription{.Kind = rt::ControlKind::PicBtn, .Name = "按钮1", .Left = 70, .Top = 110, .Width = 107,
                            .Height = 48, .Cursor = rt::Pointer::Hand, .Picture = res::button_new_png,
                            .HotPicture = res::button_new_hot_png},

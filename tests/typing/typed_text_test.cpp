@@ -198,14 +198,23 @@ TEST_F(TypedTextTest, TheQueueIsDrainedAfterEveryCharacterEvenWithoutAPause) {
     EXPECT_THAT(seen, ElementsAre("x", "xy", "xyz"));
 }
 
-TEST_F(TypedTextTest, APauseIsShortenedByTheTimeTheCharacterTookButNeverLengthenedOrMadeUp) {
-    // Time passes in handlers that the pumps after the first and the third character run.
+TEST_F(TypedTextTest, APauseIsShortenedByTheTypingsOwnWorkButNotByAHandlersTime) {
+    // Time passes in the pumps after characters 1, 3 and 4. After the first a handler of
+    // the program runs too (MainWindow is moved, so its Moved routine runs): that time
+    // comes on top. After the third and fourth there is only the typing's own work (as a
+    // slow repaint would take): the next pause is that much shorter, never below 0, and
+    // what it could not absorb is not made up later.
     clock_.OnPause = [&](int pause) {
-        if (pause == 1) rt::testing::CallLater([&] { clock_.Advance(30); });
-        if (pause == 3) rt::testing::CallLater([&] { clock_.Advance(250); });
+        if (pause == 1)
+            rt::testing::CallLater([&] {
+                clock_.Advance(30);
+                rt::MoveUnit(MainWindow::Self, rt::GetLeft(MainWindow::Self) + 7);
+            });
+        if (pause == 3) rt::testing::CallLater([&] { clock_.Advance(30); });
+        if (pause == 4) rt::testing::CallLater([&] { clock_.Advance(250); });
     };
-    EXPECT_EQ(TypeTextIntoEditBox(MainWindow::编辑框1, "abcde", 100), 1);
-    EXPECT_THAT(clock_.Pauses(), ElementsAre(100, 70, 100, 0, 100));
+    EXPECT_EQ(TypeTextIntoEditBox(MainWindow::编辑框1, "abcdef", 100), 1);
+    EXPECT_THAT(clock_.Pauses(), ElementsAre(100, 100, 100, 70, 0, 100));
 }
 
 // --- nested handlers ------------------------------------------------------------------------
