@@ -73,7 +73,6 @@ void ShowFatalBox(std::string_view fullText) {
     }
     reporting = true;
     FatalError(ReplaceSubstrings(runtime_texts::AllocationFailed, "%d", size));
-    std::_Exit(-1);
 }
 
 // The allocations that do not come through the program's operator new (over-aligned

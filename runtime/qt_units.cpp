@@ -46,10 +46,12 @@ UnitBase* UnitTakingInputAt(QPoint global, QWidget& pressed) {
     // platform says which window lies at the point.
     QWidget* top = pressed.window();
     QWidget* widget = nullptr;
-    if (const QPoint at = top->mapFromGlobal(global); top->rect().contains(at))
-        widget = top->childAt(at) ? top->childAt(at) : top;
-    else
+    if (const QPoint at = top->mapFromGlobal(global); top->rect().contains(at)) {
+        widget = top->childAt(at);
+        if (!widget) widget = top;
+    } else {
         widget = QApplication::widgetAt(global);
+    }
     if (!widget || BlockedByModal(*widget)) return nullptr;
     for (; widget; widget = widget->parentWidget())
         if (auto* unit = dynamic_cast<UnitBase*>(widget)) return unit;

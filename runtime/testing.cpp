@@ -223,8 +223,8 @@ BoxLines LinesOf(const EditBoxRef& box) {
     auto* edit = FindUnitAs<ReadOnlyEditWidget>(box);
     if (!edit) return {};
     BoxLines lines;
-    for (const WrappedText::Line& line : edit->Wrapped().Lines())
-        lines.Lines.push_back(FromQString(edit->Wrapped().TextOf(line)));
+    const WrappedText& wrapped = edit->Wrapped();
+    for (const WrappedText::Line& line : wrapped.Lines()) lines.Lines.push_back(FromQString(wrapped.TextOf(line)));
     lines.FirstShown = edit->FirstShownLine();
     lines.Shown = edit->ShownLineCount();
     return lines;
