@@ -87,6 +87,7 @@ void OutOfMemory() { ReportOutOfMemory(runtime_texts::UnknownAllocationSize); }
 // there) before the loop ends. The handler only writes a byte; the request is made from
 // the event loop.
 int g_endSignalPipe[2] = {-1, -1};
+bool g_endingSession = false;
 
 void OnEndSignal(int) {
     const char byte = 1;
@@ -96,6 +97,7 @@ void OnEndSignal(int) {
 void CloseTopLevelWindows() {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(g_endSignalPipe[0], &byte, 1);
+    g_endingSession = true;
     std::vector<WindowId> topLevel;
     for (internal::Form* form : internal::LoadedForms())
         if (form->ParentId() == 0) topLevel.push_back(form->Id());
@@ -152,6 +154,8 @@ void Application::ShutDown() {
     RunExitRoutines();
     internal::DestroyAllWindows();
 }
+
+bool EndingSession() { return g_endingSession; }
 
 void MakeProgramFolderCurrent() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
 

@@ -29,6 +29,11 @@ private:
     bool shutDown_ = false;
 };
 
+// True once the session has ended (the system logging off or shutting down, SIGTERM or
+// SIGHUP here): the windows are being closed and the program is to end without asking
+// anything of the user.
+bool EndingSession();
+
 // Makes the folder of the program's executable the current directory.
 void MakeProgramFolderCurrent();
 
