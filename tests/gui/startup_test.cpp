@@ -34,7 +34,7 @@ protected:
 void ExpectIntegersZero() {
     const int32_t integers[] = {IntroPageIndex, ResultPageIndex, IntroTypingDone, CurrentItemNumber, TypingBusy,
                                 GroupLineIndex, ResultTypingDone, ScoresRestored,  SectionLineIndex,  AnimationObjectId,
-                                OverlayFadeLevel, HelperFadeLevel};
+                                OverlayFadeLevel, HelperFadeLevel, ProgressBegun};
     for (const int32_t value : integers) EXPECT_EQ(value, 0);
 }
 
