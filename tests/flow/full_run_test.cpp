@@ -64,7 +64,7 @@ TEST_F(ProgramFlowTest, AllItemsAnsweredInTurnOnThePanelsGiveTheKeyedTotalsAndTh
 TEST_F(ProgramFlowTest, ANewTestAfterARefusedContinueTypesTheIntroFromPageOneAndStartsAtItemOne) {
     const struct {
         const char* name;
-        std::string file;  // empty: no config.ini
+        std::string file;  // empty: no config.ini, as the fixture leaves it for the first case
     } cases[] = {
         {"no file", ""},
         {"finished test, last page opened", "[16pf]\r\na=7\r\n[id]\r\nt=188\r\np=42\r\n"},
@@ -73,7 +73,6 @@ TEST_F(ProgramFlowTest, ANewTestAfterARefusedContinueTypesTheIntroFromPageOneAnd
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::remove(ProgressFilePath().c_str());
         if (!c.file.empty()) WriteProgressFile(c.file);
         RestartProgram();
         rt::SetNextMessageBoxAnswer(rt::kIdOk);
