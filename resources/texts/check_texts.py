@@ -150,6 +150,9 @@ def check_common(where, text, problems):
         if not (before.isdigit() and after.isdigit()):
             problems.add(where, 'half-width full stop outside a decimal number')
             break
+    # A range of scores is written one way throughout: 4—40分, 4.5—6.5分.
+    if re.search(r'[0-9]分?(到|至|~|～|-|－|–)[0-9]', text):
+        problems.add(where, 'range of numbers not written with — (as in 4—40分)')
     depth = 0
     for ch in text:
         if ch == '‘':
@@ -302,9 +305,10 @@ def check_interpretation(tf, problems):
 
     texts = require_array(tf, 'ApplicationScoreTexts', 4, problems)
     if texts:
-        # Each explanation must state its score's range and its guidance points.
+        # Each explanation must state its score's range, the middle of that range and
+        # its guidance points.
         numbers = [('4', '40', '22', '12'), ('10', '100', '55', '67'),
-                   ('15', '150', '88'), ('4', '40', '22', '27')]
+                   ('15', '150', '82.5', '88'), ('4', '40', '22', '27')]
         for i, (text, needed) in enumerate(zip(texts, numbers), start=1):
             where = tf.where('ApplicationScoreTexts', i)
             if not text.startswith('。') or text.startswith('。。'):
@@ -314,7 +318,7 @@ def check_interpretation(tf, problems):
             if break_count(text):
                 problems.add(where, 'must not contain \\n')
             check_sentences(where, text, 2, 4, problems, leading_label_stop=True)
-            found = set(re.findall(r'[0-9]+', text))
+            found = set(re.findall(r'[0-9]+(?:\.[0-9]+)?', text))
             for number in needed:
                 if number not in found:
                     problems.add(where, f'does not mention the value {number}')
@@ -346,8 +350,8 @@ def check_opening(tf, problems):
         for line, expected in zip(bands, BAND_LINES):
             if not line.startswith(expected):
                 problems.add(where, f'band line {line!r} must start with {expected!r}')
-        if '正常范围' not in bands[1]:
-            problems.add(where, 'the 4—7 band must say 正常范围')
+        if '中间范围' not in bands[1]:
+            problems.add(where, 'the 4—7 band must say 中间范围')
         first_band = lines.index(bands[0])
         if lines[first_band:first_band + 3] != bands:
             problems.add(where, 'the three band lines must follow each other')

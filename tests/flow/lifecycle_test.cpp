@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "res/intro.h"
+#include "res/typing.h"
 #include "resources/windows/helper_window.h"
 #include "resources/windows/notice_window.h"
 #include "resources/windows/overlay_window.h"
@@ -58,8 +59,12 @@ protected:
         ASSERT_EQ(ResultPageIndex, page + 1);
     }
     // What 编辑框1 shows once intro page `page` is typed.
+    // The page as typed: line-break marks become line ends, single quotation marks double ones.
     static Text IntroPageOnScreen(int page) {
-        return rt::ReplaceSubstrings(res::IntroNarrativeTexts[static_cast<size_t>(page - 1)], "\\n", "\r\n");
+        const Text broken =
+            rt::ReplaceSubstrings(res::IntroNarrativeTexts[static_cast<size_t>(page - 1)], "\\n", "\r\n");
+        const Text opened = rt::ReplaceSubstrings(broken, res::TypingLeftSingleQuote, res::TypingLeftDoubleQuote);
+        return rt::ReplaceSubstrings(opened, res::TypingRightSingleQuote, res::TypingRightDoubleQuote);
     }
 };
 

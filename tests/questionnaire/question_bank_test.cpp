@@ -1,6 +1,7 @@
 // ParseQuestionBank: the built-in bank, small banks in its shape, and the failure paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "gbk.h"
 #include "presentation/module_state.h"
 #include "questionnaire/question_bank.h"
+#include "questionnaire/scoring_keys.h"
 #include "runtime/message_box.h"
 
 namespace {
@@ -107,6 +109,52 @@ TEST_F(ParseQuestionBankTest, BuiltInBankKeepsTheContentRules) {
     }
     EXPECT_EQ(placeholderItems, 92);
     EXPECT_EQ(withoutColon, 3);
+}
+
+// The reasoning items and the answer that solves each (worked out in the header of
+// items.tsv): the answer at the position ReasoningKey names is that one and no other, so a
+// reshuffled item or a key that points past its solution shows up here. Item 2, which asks
+// the user to answer by first impression, leaves these items out.
+TEST_F(ParseQuestionBankTest, ReasoningItemsKeyTheAnswerThatSolvesThem) {
+    struct Case {
+        int item;
+        const char* solution;
+    };
+    const Case cases[] = {{28, "15"},      {53, "蝴蝶"},  {54, "有些老师爱读书"}, {77, "36分钟"},     {78, "丙"},
+                          {102, "23"},     {103, "乐曲"}, {127, "低1%"},          {128, "不一定成立"}, {152, "37"},
+                          {153, "丁"},     {177, "1元"},  {178, "食物"}};
+    ASSERT_EQ(ParseQuestionBank(Text(res::QuestionBank)), kItemCount);
+    ASSERT_EQ(static_cast<size_t>(std::count(ReasoningKey.begin(), ReasoningKey.end(), '[')), std::size(cases));
+    for (const Case& c : cases) {
+        const std::string entry = "[" + std::to_string(c.item) + "|";
+        const size_t at = ReasoningKey.find(entry);
+        ASSERT_NE(at, std::string_view::npos) << "item " << c.item;
+        const int keyed = ReasoningKey[at + entry.size()] - '0';
+        const ItemRecord& r = ItemBank[c.item];
+        const Text* answers[] = {&r.OptionA, &r.OptionB, &r.OptionC};
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(*answers[k - 1] == G(c.solution), k == keyed)
+                << "item " << c.item << " answer " << k << ": " << U(*answers[k - 1]);
+    }
+    EXPECT_TRUE(rt::ContainsText(ItemBank[2].QuestionText, G("推理题"))) << U(ItemBank[2].QuestionText);
+}
+
+// Each answer is one a person can pick without embarrassment, and the three answers of an
+// item mean three different things: no end is worded as a failing, and no middle answer
+// "偶尔" (now and then) stands beside an end "很少" (seldom), which reads the same.
+TEST_F(ParseQuestionBankTest, AnswersAreThreeDifferentChoicesNoneWordedAsAFailing) {
+    const char* loaded[] = {"敷衍", "心力交瘁", "久久难忘", "满脸通红", "反复自责",
+                            "拖到最后", "径直走过", "觉得自己不行", "半途松懈"};
+    ASSERT_EQ(ParseQuestionBank(Text(res::QuestionBank)), kItemCount);
+    for (int k = 1; k <= kItemCount; ++k) {
+        const ItemRecord& r = ItemBank[k];
+        for (const Text* answer : {&r.OptionA, &r.OptionB, &r.OptionC})
+            for (const char* word : loaded)
+                EXPECT_FALSE(rt::ContainsText(*answer, G(word))) << "item " << k << ": " << U(*answer);
+        const bool seldomAtAnEnd = rt::ContainsText(r.OptionA, G("很少")) || rt::ContainsText(r.OptionC, G("很少"));
+        EXPECT_FALSE(seldomAtAnEnd && rt::ContainsText(r.OptionB, G("偶尔")))
+            << "item " << k << ": " << U(r.OptionA) << " / " << U(r.OptionB) << " / " << U(r.OptionC);
+    }
 }
 
 // --- small banks ----------------------------------------------------------------------------
