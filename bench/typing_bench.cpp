@@ -17,9 +17,10 @@
 
 namespace {
 
-// MainWindow loaded and shown on the real clock. The platform is chosen before the runtime
-// makes its Qt application; other benchmarks of the run may have set a virtual clock or
-// destroyed the window.
+// MainWindow loaded and shown on the real clock, the intro box in view as during the intro
+// (so that each character is painted as on the screen). The platform is chosen before the
+// runtime makes its Qt application; other benchmarks of the run may have set a virtual
+// clock or destroyed the window.
 void StartMainWindow() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     rt::testing::EnsureApplication();
@@ -31,6 +32,8 @@ void StartMainWindow() {
     }();
     (void)windowsSetUp;
     if (!rt::IsWindowLoaded(MainWindow::Id)) rt::LoadWindow(MainWindow::Id);
+    PumpMessages();
+    rt::SetVisible(MainWindow::外形_开启界面, false);
     PumpMessages();
 }
 

@@ -136,6 +136,8 @@ void ShowResultPage(int32_t n) {
         rt::SetVisible(MainWindow::按钮_分享, false);
         rt::SetVisible(MainWindow::透明标签2, false);
     }
+    // The overlay darkens the last page only; page 42 lays it anew, its fade from the start.
+    if (n < kLastResultPage) RemoveOverlayWindow();
     if (n <= 3) ShowOpeningPage(n);
     else if (n == 4) ShowScoringPage();
     else if (n <= 20) ShowFactorPage(n);

@@ -3,7 +3,8 @@
 // to; this file only connects them.
 //
 // The overlay's own fade lives here too: laid over 编辑框2 after the last result page, it
-// darkens the text in 20 fast and 30 slow steps, then the goodbye button moves up.
+// darkens the text in 20 fast and 30 slow steps, then the goodbye button moves up. Any
+// other result page takes it away again.
 #include "presentation/window_routines.h"
 
 #include "presentation/module_state.h"
@@ -28,6 +29,10 @@ void ShowOverlayWindow() {
                  rt::GetWidth(MainWindow::编辑框2), rt::GetHeight(MainWindow::编辑框2));
     rt::SetVisible(OverlayWindow::Self, true);
     rt::ActivateWindow(MainWindow::Id);
+}
+
+void RemoveOverlayWindow() {
+    if (rt::IsWindowLoaded(OverlayWindow::Id)) rt::DestroyWindow(OverlayWindow::Id);
 }
 
 void OnOverlayWindowCreated() {

@@ -19,6 +19,9 @@ inline constexpr int kClientAreaTop = 26;
 
 // Lays OverlayWindow over 编辑框2 and lets it fade in; the activation stays with MainWindow.
 void ShowOverlayWindow();
+// Takes the overlay away, if it is loaded: it belongs to the last page alone, and every
+// other page must be readable where it lay.
+void RemoveOverlayWindow();
 // Loads `window` as a layer of `parent`, not modal. A window that is still loaded is
 // destroyed first, so that its Created routine runs again on a fresh, opaque window and
 // its fade starts anew.

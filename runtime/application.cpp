@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <charconv>
 #include <csignal>
@@ -116,6 +118,16 @@ void CloseWindowsAtEndOfSession(QObject* owner) {
     sigaction(SIGHUP, &action, nullptr);
 }
 
+// Qt's own dialogs (the save dialog) in the program's language: Qt's Chinese texts, where
+// the system has them; without them the dialogs keep Qt's own words.
+void InstallQtChineseTexts(QObject* owner) {
+    auto* translator = new QTranslator(owner);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 std::vector<ExitRoutine>& ExitRoutines() {
     static std::vector<ExitRoutine> routines;
     return routines;
@@ -134,6 +146,7 @@ Application::Application(int& argc, char** argv) : owned_(std::make_unique<Owned
     if (!QApplication::instance()) {
         owned_->App = std::make_unique<RuntimeApplication>(argc, argv);
         CloseWindowsAtEndOfSession(owned_->App.get());
+        InstallQtChineseTexts(owned_->App.get());
     }
     SetFatalReporter(&ShowFatalBox);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -15,6 +15,7 @@
 #include "runtime/qt_support.h"
 #include "runtime/qt_units.h"
 #include "runtime/qt_windows.h"
+#include "runtime_texts.h"
 
 namespace rt {
 
@@ -44,7 +45,9 @@ QStringList NameFilters(std::string_view filter) {
 
 bool ShowRealDialog(const CommonDlgRef& ref, const CommonDlgUnit& unit) {
     const bool saving = unit.Kind == DialogKind::Save;
-    QFileDialog dialog(unit.OwnerForm().window(), ToQString(unit.Title));
+    // Without a title of its own a save dialog is titled as the system's own is.
+    const std::string_view title = unit.Title.empty() && saving ? runtime_texts::SaveDialogTitle : unit.Title;
+    QFileDialog dialog(unit.OwnerForm().window(), ToQString(title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     // The dialog gives the name only; the program decides what becomes of an existing file.
@@ -102,6 +105,11 @@ std::optional<WaitingFileDialog> CurrentFileDialog() {
     if (!dialog) return std::nullopt;
     WaitingFileDialog waiting;
     waiting.Title = FromQString(dialog->windowTitle());
+    waiting.LookInLabel = FromQString(dialog->labelText(QFileDialog::LookIn));
+    waiting.FileNameLabel = FromQString(dialog->labelText(QFileDialog::FileName));
+    waiting.FileTypeLabel = FromQString(dialog->labelText(QFileDialog::FileType));
+    waiting.AcceptLabel = FromQString(dialog->labelText(QFileDialog::Accept));
+    waiting.RejectLabel = FromQString(dialog->labelText(QFileDialog::Reject));
     for (const QString& filter : dialog->nameFilters()) waiting.NameFilters.push_back(FromQString(filter));
     waiting.Folder = FromQString(QDir::toNativeSeparators(dialog->directory().absolutePath()));
     const QStringList selected = dialog->selectedFiles();

@@ -42,10 +42,14 @@ std::vector<ShownCommonDialog> TakeShownCommonDialogs();
 namespace rt::testing {
 
 // The file dialog that waits for the user now (runtime/interaction.h: DialogMode::Always):
-// its title, its name filters as the dialog lists them, the folder it shows, the name it
-// proposes, and whether choosing an existing file asks first. nullopt when none is open.
+// its title, its labels, its name filters as the dialog lists them, the folder it shows,
+// the name it proposes, and whether choosing an existing file asks first. nullopt when
+// none is open.
 struct WaitingFileDialog {
     Text Title;
+    // The labels of the folder and name fields and of the type list, and the texts of the
+    // confirming and the cancelling button.
+    Text LookInLabel, FileNameLabel, FileTypeLabel, AcceptLabel, RejectLabel;
     std::vector<Text> NameFilters;
     Text Folder;
     Text ProposedName;

@@ -152,11 +152,20 @@ void ReadOnlyEditWidget::Append(std::string_view gbk) {
     const int changed = static_cast<int>(text_.Lines().size()) - 2;  // at most the last two lines change
     text_.Append(ToQStringLines(gbk));
     const int last = static_cast<int>(text_.Lines().size()) - 1;
-    if (last >= top_ + ShownLineCount()) return ScrollTo(last - ShownLineCount() + 1);
-    // In view as it was: only the changed lines are drawn again.
-    QRect area = TextArea();
-    area.setTop(area.top() + (std::max(changed, top_) - top_) * lineHeight);
-    update(area.intersected(contentsRect()));
+    QRect area = contentsRect();
+    if (last >= top_ + ShownLineCount()) {
+        ScrollTo(last - ShownLineCount() + 1);
+    } else {
+        // In view as it was: only the changed lines are drawn again.
+        area = TextArea();
+        area.setTop(area.top() + (std::max(changed, top_) - top_) * lineHeight);
+        area = area.intersected(contentsRect());
+    }
+    // Painted and put on the screen now rather than by the next message pump: text is
+    // typed with a pause after each character before messages are let through, and the
+    // character must show during that pause. The area is a few lines, or the box when it
+    // scrolls, whatever the box holds.
+    repaint(area);
 }
 
 void ReadOnlyEditWidget::SetBorder(int style) {

@@ -546,6 +546,59 @@ void Form::SetAlpha(int alpha) {
 }
 
 namespace {
+
+// Shapes the layers of a window anew whenever a control that stays above them, or one of
+// its containers, moves, changes size, shows or hides.
+class AboveLayersWatcher final : public QObject {
+public:
+    explicit AboveLayersWatcher(Form& host) : QObject(&host), host_(host) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide: host_.ShapeLayers(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    Form& host_;
+};
+
+}  // namespace
+
+void Form::KeepAboveLayers(QWidget& control) {
+    if (!aboveLayersWatcher_) aboveLayersWatcher_ = new AboveLayersWatcher(*this);
+    for (QWidget* w = &control; w && w != this; w = w->parentWidget()) w->installEventFilter(aboveLayersWatcher_);
+    ShapeLayers();
+}
+
+void Form::ShapeLayers() {
+    for (QObject* child : children())
+        if (auto* layer = dynamic_cast<Form*>(child)) layer->ShapeAroundControlsAbove();
+}
+
+void Form::ShapeAroundControlsAbove() {
+    if (!host_) return;
+    // A mask cuts both what the layer paints and where it takes the pointer.
+    QRegion shape(rect());
+    const auto& controls = host_->Description().Controls;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (!controls[i].AboveLayers) continue;
+        UnitBase* unit = host_->Unit(static_cast<int>(i));
+        QWidget* control = unit ? unit->Widget() : nullptr;
+        if (!control || !control->isVisibleTo(host_)) continue;
+        shape -= QRect(mapFrom(host_, control->mapTo(host_, QPoint(0, 0))), control->size());
+    }
+    if (shape == QRegion(rect())) clearMask();
+    else setMask(shape);
+}
+
+namespace {
 unsigned long long g_routinesStarted = 0;
 }  // namespace
 
@@ -600,11 +653,22 @@ void Form::MarkCreated() {
 
 void Form::moveEvent(QMoveEvent* e) {
     UnitWidget<QWidget>::moveEvent(e);
+    ShapeAroundControlsAbove();
     // Qt also reports the place a window was given before it was shown; only a real
     // change of place is a move.
     if (!CreatedDone || OuterRect().topLeft() == reportedPlace_) return;
     reportedPlace_ = OuterRect().topLeft();
     RunPlain(-1, Event::Moved);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    UnitWidget<QWidget>::resizeEvent(e);
+    ShapeAroundControlsAbove();
+}
+
+void Form::showEvent(QShowEvent* e) {
+    UnitWidget<QWidget>::showEvent(e);
+    ShapeAroundControlsAbove();
 }
 
 }  // namespace rt::internal

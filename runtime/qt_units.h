@@ -360,6 +360,13 @@ public:
     void SetAlpha(int alpha);
     int Alpha() const { return alpha_; }
 
+    // The controls of a window that stay above its layers (AboveLayers in their
+    // description): every layer of the window is shaped around them, wherever they, their
+    // containers or the layer move, so that they show through it as they are and the
+    // pointer reaches them there.
+    void KeepAboveLayers(QWidget& control);
+    void ShapeLayers();
+
     // Running bound routines; nothing runs once the window is destroyed.
     void RunPlain(int unit, Event event);
     std::optional<bool> RunMouse(int unit, Event event, int x, int y, int keys);
@@ -377,8 +384,13 @@ protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // A layer: its rectangle less the host's controls that stay above it.
+    void ShapeAroundControlsAbove();
+
     const WindowDescription& description_;
     std::vector<UnitRoutines> routines_;  // [0] the window, [i + 1] control i
     Form* host_;
@@ -388,6 +400,7 @@ private:
     int alpha_ = 255;
     QPoint reportedPlace_;  // the outer top left when Moved last ran (or creation ended)
     QGraphicsOpacityEffect* opacity_ = nullptr;
+    QObject* aboveLayersWatcher_ = nullptr;
     std::vector<UnitBase*> units_;
 };
 

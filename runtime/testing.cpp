@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <cstring>
 
@@ -145,10 +147,9 @@ bool IsTimerRunning(const TimerRef& timer) {
     return unit && unit->Running();
 }
 
-Picture GrabWindow(WindowId window) {
-    QWidget* top = TopLevelOf(window);
-    if (!top) return {};
-    const QImage image = top->grab().toImage().convertToFormat(QImage::Format_RGBA8888);
+namespace {
+Picture ToPicture(const QImage& grabbed) {
+    const QImage image = grabbed.convertToFormat(QImage::Format_RGBA8888);
     Picture picture;
     picture.Width = image.width();
     picture.Height = image.height();
@@ -157,6 +158,19 @@ Picture GrabWindow(WindowId window) {
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(picture.Rgba.data() + rowBytes * static_cast<size_t>(y), image.constScanLine(y), rowBytes);
     return picture;
+}
+}  // namespace
+
+Picture GrabWindow(WindowId window) {
+    QWidget* top = TopLevelOf(window);
+    if (!top) return {};
+    return ToPicture(top->grab().toImage());
+}
+
+Picture GrabScreen(WindowId window) {
+    QWidget* top = TopLevelOf(window);
+    if (!top || !top->windowHandle() || !top->windowHandle()->screen()) return {};
+    return ToPicture(top->windowHandle()->screen()->grabWindow(top->winId()).toImage());
 }
 
 Colour PixelAt(const Picture& picture, int x, int y) {

@@ -52,6 +52,10 @@ bool IsTimerRunning(const TimerRef& timer);
 
 // The client area of the window's top-level window as it is drawn now, layers included.
 Picture GrabWindow(WindowId window);
+// The same client area as the platform shows it now: what has been painted and flushed to
+// the screen, where GrabWindow paints the widgets anew from what they hold. A change whose
+// repaint is still waiting for the next message pump is not in it yet.
+Picture GrabScreen(WindowId window);
 Colour PixelAt(const Picture& picture, int x, int y);  // 0xBBGGRR
 
 bool IsContextMenuOpen();

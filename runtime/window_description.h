@@ -74,6 +74,10 @@ struct ControlDescription {
     int Width = 0;
     int Height = 0;
     bool Visible = true;
+    // Stays above the layers laid over its window (windows loaded with it as parent): it
+    // shows through them as it is and takes the pointer there. The goodbye button over
+    // the darkening overlay is one.
+    bool AboveLayers = false;
 
     Colour TextColour = 0x000000;
     Colour BackColour = kSystemFaceColour;

@@ -119,6 +119,7 @@ void BuildControls(Form& form, const PreparedWindow& p) {
             widget->setVisible(c.Visible);
         }
         form.AddUnit(unit);
+        if (c.AboveLayers && unit->Widget()) form.KeepAboveLayers(*unit->Widget());
     }
 }
 

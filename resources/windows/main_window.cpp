@@ -43,6 +43,12 @@ constexpr rt::ControlDescription PictureButton(std::string_view name, std::strin
             .Height = height, .Visible = visible, .Cursor = Pointer::Hand, .Picture = normal, .HotPicture = hot};
 }
 
+// A control that must stay usable where a layer lies over it.
+constexpr rt::ControlDescription AboveLayers(rt::ControlDescription control) {
+    control.AboveLayers = true;
+    return control;
+}
+
 constexpr rt::ControlDescription Panel(std::string_view name, int left, int top, int width, int height, bool visible,
                                        rt::Colour line) {
     return {.Kind = ControlKind::ShapeBox, .Name = name, .Left = left, .Top = top, .Width = width, .Height = height,
@@ -95,8 +101,10 @@ constexpr std::array kControlTable = {
     PictureButton("按钮_分享", "外形_结果", 144, 480, 89, 40, false, res::button_share_png, res::button_share_hot_png),
     rt::ControlDescription{.Kind = ControlKind::CommonDlg, .Name = "通用对话框1", .Parent = "外形_结果",
                            .Dialog = rt::DialogKind::Save, .Filter = res::ShareDialogFilter},
-    PictureButton("按钮_再见", "外形_结果", 248, 480, 89, 40, false, res::button_goodbye_png,
-                  res::button_goodbye_hot_png),
+    // Above the overlay that darkens the last page: the way out must stay in sight and
+    // take clicks through it.
+    AboveLayers(PictureButton("按钮_再见", "外形_结果", 248, 480, 89, 40, false, res::button_goodbye_png,
+                              res::button_goodbye_hot_png)),
     AuthorLabel("透明标签2", "外形_结果", false),
 
 };

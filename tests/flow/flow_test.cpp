@@ -2,6 +2,7 @@
 // the notice and the intro, answering items, the result pages, closing and continuing.
 #include "flow_fixture.h"
 
+#include <algorithm>
 #include <csignal>
 
 #include "evaluation/result_pages.h"
@@ -10,12 +11,19 @@
 #include "res/questionnaire.h"
 #include "resources/windows/helper_window.h"
 #include "resources/windows/notice_window.h"
+#include "resources/windows/overlay_window.h"
 #include "runtime/application.h"
 #include "runtime/common_dialog.h"
 
 #include "gbk.h"
 
 namespace {
+
+// A rectangle of the client area, right and bottom edges outside it.
+struct ClientRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+};
 
 // The item number at the head of the question label.
 int ItemOnScreen() { return rt::TextToInt(rt::GetCaption(MainWindow::标签_标题)); }
@@ -318,21 +326,109 @@ TEST_F(ProgramFlowTest, ScoresConvertedBeforeGoingBackAreNotConvertedAgainAfterA
     EXPECT_EQ(FactorScores[1], 6) << "a second conversion would give 4";
 }
 
-TEST_F(ProgramFlowTest, GoodbyeClearsTheSavedTestAndEndsTheProgram) {
-    WriteProgressFile("[id]\r\nt=188\r\np=41\r\n");
-    StartProgram();
-    Click(MainWindow::按钮_继续);
-    LeftRelease(MainWindow::编辑框2);  // page 42: the goodbye button shows
-    ASSERT_TRUE(rt::IsVisible(MainWindow::按钮_再见));
-    EXPECT_EXIT(Click(MainWindow::按钮_再见), ::testing::ExitedWithCode(0), "");
-    const std::string file = ProgressFileText();
-    for (const char* key : {"a", "b", "c", "e", "f", "g", "h", "i", "l", "m", "n", "o", "q1", "q2", "q3", "q4", "t",
-                            "p"})
-        EXPECT_NE(file.find(std::string("\n") + key + "=0\r"), std::string::npos) << key;
-    EXPECT_EQ(file.find("\ns=1"), std::string::npos) << "zeroed totals marked as converted scores";
+// --- the end of the result pages: the overlay over page 42 and the goodbye button ---------
+
+class LastPageTest : public ProgramFlowTest {
+protected:
+    // A finished test continued on page 41, then one step on to page 42, whose text is
+    // typed before the overlay is laid over it.
+    void OpenLastPage() {
+        RestartProgram();
+        WriteProgressFile("[id]\r\nt=188\r\np=41\r\n");
+        Click(MainWindow::按钮_继续);
+        LeftRelease(MainWindow::编辑框2);
+        ASSERT_EQ(ResultPageIndex, 43);
+        ASSERT_TRUE(rt::IsWindowLoaded(OverlayWindow::Id));
+    }
+    // The clock's time passing in the overlay timer's fast steps.
+    void Wait(int ms) {
+        for (int t = 0; t < ms; t += 100) {
+            clock_.Advance(100);
+            PumpMessages();
+        }
+    }
+    // The brightest channel of the client area's pixels in the rectangle, those inside
+    // `outside` left out.
+    static int Brightest(const rt::Picture& grab, ClientRect inside, ClientRect outside = {}) {
+        int brightest = 0;
+        for (int y = inside.Top; y < inside.Bottom; ++y)
+            for (int x = inside.Left; x < inside.Right; ++x) {
+                if (outside.Contains(x, y)) continue;
+                const rt::Colour c = rt::testing::PixelAt(grab, x, y);
+                brightest = std::max({brightest, static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                                      static_cast<int>(c >> 16)});
+            }
+        return brightest;
+    }
+    // The goodbye button's box in the client area.
+    static ClientRect GoodbyeBox() {
+        const int left = rt::GetLeft(MainWindow::外形_结果) + rt::GetLeft(MainWindow::按钮_再见);
+        const int top = rt::GetTop(MainWindow::外形_结果) + rt::GetTop(MainWindow::按钮_再见);
+        return {left, top, left + rt::GetWidth(MainWindow::按钮_再见), top + rt::GetHeight(MainWindow::按钮_再见)};
+    }
+};
+
+// Where the overlay lies over 编辑框2 on page 42, in the client area.
+constexpr ClientRect kOverlayPlace{20, 174, 356, 454};
+
+TEST_F(LastPageTest, GoodbyeStaysAboveTheOverlayAndAClickOnItClearsTheSavedTestAndEndsTheProgram) {
+    const struct {
+        const char* Name;
+        int Ms;  // after page 42 was typed
+        int Top;
+    } cases[] = {{"early in the fade", 1000, 400}, {"the fade at rest", 16600, 400}, {"moved up", 17100, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        OpenLastPage();
+        Wait(c.Ms);
+        ASSERT_EQ(rt::GetTop(MainWindow::按钮_再见), c.Top);
+        const ClientRect box = GoodbyeBox();
+        if (c.Ms >= 16600) {
+            // The text lies under the overlay at alpha 250; the button shows as it is.
+            ASSERT_EQ(OverlayFadeLevel, 250);
+            const rt::Picture grab = rt::testing::GrabWindow(MainWindow::Id);
+            EXPECT_LE(Brightest(grab, kOverlayPlace, box), 6);
+            EXPECT_GE(Brightest(grab, box), 200);
+        }
+        // A real click, hit-tested at the button's middle in MainWindow.
+        const int x = (box.Left + box.Right) / 2, y = (box.Top + box.Bottom) / 2;
+        EXPECT_EXIT(
+            {
+                rt::testing::PressMouseAt(MainWindow::Id, rt::testing::Button::Left, x, y);
+                rt::testing::ReleaseMouseAt(MainWindow::Id, rt::testing::Button::Left, x, y);
+                PumpMessages();
+            },
+            ::testing::ExitedWithCode(0), "");
+        const std::string file = ProgressFileText();
+        std::string notCleared;
+        for (const char* key : {"a", "b", "c", "e", "f", "g", "h", "i", "l", "m", "n", "o", "q1", "q2", "q3", "q4",
+                                "t", "p"})
+            if (file.find(std::string("\n") + key + "=0\r") == std::string::npos) notCleared += std::string(" ") + key;
+        EXPECT_EQ(notCleared, "");
+        EXPECT_EQ(file.find("\ns=1"), std::string::npos) << "zeroed totals marked as converted scores";
+    }
     RestartProgram();
     Click(MainWindow::按钮_继续);
     EXPECT_EQ(rt::TakeShownMessageBoxes().size(), 1u);
+}
+
+TEST_F(LastPageTest, BackFromTheLastPageShowsPage41UnderNoOverlayAndForwardFadesItInAnew) {
+    OpenLastPage();
+    Wait(17100);
+    ASSERT_LE(Brightest(rt::testing::GrabWindow(MainWindow::Id), kOverlayPlace, GoodbyeBox()), 6);
+    // A right click on the result panel beside the overlay, as the user goes back.
+    rt::testing::ReleaseMouseAt(MainWindow::Id, rt::testing::Button::Right, 188, 100);
+    PumpMessages();
+    ASSERT_EQ(ResultPageIndex, 42);
+    EXPECT_FALSE(rt::IsWindowLoaded(OverlayWindow::Id));
+    EXPECT_GE(Brightest(rt::testing::GrabWindow(MainWindow::Id), kOverlayPlace), 200) << "page 41 is readable";
+
+    rt::testing::ReleaseMouseAt(MainWindow::Id, rt::testing::Button::Left, 188, 100);
+    PumpMessages();
+    ASSERT_EQ(ResultPageIndex, 43);
+    EXPECT_TRUE(rt::IsWindowLoaded(OverlayWindow::Id));
+    EXPECT_EQ(OverlayFadeLevel, 0);
+    EXPECT_EQ(rt::GetTop(MainWindow::按钮_再见), 400);
 }
 
 TEST_F(ProgramFlowTest, TheShareButtonSavesTheResultPanelAsABitmap) {

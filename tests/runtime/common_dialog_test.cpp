@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "../gbk.h"
 #include "runtime/common_dialog.h"
 #include "runtime_fixture.h"
 
@@ -104,6 +105,44 @@ TEST_F(RealFileDialogTest, CancellingTheDialogKeepsTheFileName) {
     ASSERT_TRUE(seen_.has_value());
     EXPECT_EQ(seen_->ProposedName, "share.jpg");
     EXPECT_EQ(rt::GetFileName(Dialog()), "share.jpg");
+}
+
+}  // namespace
+
+namespace {
+
+// Where Debian's qt6-translations-l10n puts Qt's own Chinese texts.
+constexpr const char* kQtChineseTexts = "/usr/share/qt6/translations/qtbase_zh_CN.qm";
+
+// Made of Chinese characters and punctuation (two-byte GBK) alone, but for a key mnemonic
+// such as "(&N)".
+bool IsChinese(const Text& label) {
+    if (label.empty()) return false;
+    for (size_t i = 0; i < label.size(); ++i) {
+        if (label.compare(i, 2, "(&") == 0 && i + 3 < label.size() && label[i + 3] == ')') {
+            i += 3;
+            continue;
+        }
+        if (static_cast<unsigned char>(label[i]) < 0x81 || i + 1 == label.size()) return false;
+        ++i;
+    }
+    return true;
+}
+
+TEST_F(RealFileDialogTest, TheSaveDialogSpeaksChineseWhereQtsChineseTextsAreInstalled) {
+    if (!fs::exists(kQtChineseTexts)) GTEST_SKIP() << kQtChineseTexts << " is not installed";
+    EXPECT_FALSE(OpenAndAnswer(std::nullopt));
+    ASSERT_TRUE(seen_.has_value());
+    // No title in the description: the title a Chinese desktop gives a save dialog.
+    EXPECT_EQ(seen_->Title, G("另存为"));
+    for (const Text& label : {seen_->LookInLabel, seen_->FileNameLabel, seen_->FileTypeLabel, seen_->AcceptLabel,
+                              seen_->RejectLabel})
+        EXPECT_TRUE(IsChinese(label)) << U(label);
+    EXPECT_EQ(seen_->AcceptLabel.substr(0, 4), G("保存"));
+    EXPECT_EQ(seen_->RejectLabel.substr(0, 4), G("取消"));
+    // What the program gave it stays.
+    EXPECT_EQ(seen_->NameFilters, std::vector<Text>{"jpg(*.jpg) (*.jpg)"});
+    EXPECT_EQ(seen_->ProposedName, "share.jpg");
 }
 
 }  // namespace

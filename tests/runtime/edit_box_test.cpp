@@ -1,6 +1,7 @@
 // The read-only edit box: text appended a character at a time breaks into the same lines
 // as the whole text set at once, the end stays in view, the wheel scrolls back, a new
-// width breaks the lines again, and the context menu copies all the box holds.
+// width breaks the lines again, the screen shows each appended character before the next
+// message pump, and the context menu copies all the box holds.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,34 @@ TEST_F(EditBoxTest, ANewWidthBreaksTheLinesAgain) {
     EXPECT_LT(wide.size(), narrow);
     rt::SetContent(box, rt::GetContent(box));
     EXPECT_EQ(rt::testing::LinesOf(box).Lines, wide);
+}
+
+// The box's rectangle in a grab of the test window, row by row.
+std::vector<rt::Colour> BoxPixels(const rt::Picture& grab, const rt::EditBoxRef& box) {
+    std::vector<rt::Colour> pixels;
+    for (int y = rt::GetTop(box); y < rt::GetTop(box) + rt::GetHeight(box); ++y)
+        for (int x = rt::GetLeft(box); x < rt::GetLeft(box) + rt::GetWidth(box); ++x)
+            pixels.push_back(rt::testing::PixelAt(grab, x, y));
+    return pixels;
+}
+
+TEST_F(EditBoxTest, AnAppendedCharacterIsOnTheScreenBeforeTheNextPump) {
+    // The typed text pauses after each character before it lets messages through: a
+    // repaint left waiting for them would show the character a pause late.
+    LoadTestWindow();
+    const auto& box = test_window::编辑框1;
+    rt::SetContent(box, "");
+    rt::PumpMessages();
+    // Enough lines that the box scrolls on the last ones.
+    const std::vector<Text> characters =
+        Characters(rt::ReplaceSubstrings(G("■字|第二行|三|四行|第五行|末■"), "|", "\r\n"));
+    for (const Text& character : characters) {
+        rt::AppendContent(box, character);
+        const std::vector<rt::Colour> shown = BoxPixels(rt::testing::GrabScreen(test_window::Id), box);
+        ASSERT_EQ(shown, BoxPixels(rt::testing::GrabWindow(test_window::Id), box))
+            << "after " << rt::testing::LinesOf(box).Lines.size() << " lines";
+    }
+    EXPECT_GT(rt::testing::LinesOf(box).FirstShown, 0) << "the box should have scrolled";
 }
 
 TEST_F(EditBoxTest, TheContextMenuCopiesAllTheBoxHolds) {

@@ -1,7 +1,7 @@
 // The two fade layers of MainWindow as they are painted: the helper layer fading out over
 // the client area, the overlay fading in over the result box, their timing on the clock's
-// time, loading them again while they fade, following MainWindow when it moves, and the
-// helper letting mouse input through.
+// time, loading them again while they fade, following MainWindow when it moves, and which
+// of them lets mouse input through.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -184,7 +184,9 @@ TEST_F(FadesTest, MovingMainWindowTakesTheLoadedLayersAlongAndLeavesTheOthersAlo
 
 // --- mouse input ----------------------------------------------------------------------------
 
-TEST_F(FadesTest, TheHelperLayerLetsTheMouseThroughAndTheOverlayDoesNot) {
+// The overlay keeps the pointer from what lies beneath it; only a control that stays above
+// it (the goodbye button, tried in the flow tests) takes the pointer there.
+TEST_F(FadesTest, TheHelperLayerLetsTheMouseThroughAndTheOverlayKeepsItFromTheControlsBeneath) {
     const auto pressOnIntroBox = [] {
         rt::SetFocus(MainWindow::Self);
         // A press alone: the release would step the intro on.
