@@ -6,8 +6,10 @@
 #include "runtime/application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "runtime/fatal.h"
+#include "runtime/files.h"
 #include "runtime/interaction.h"
 #include "runtime/qt_support.h"
 #include "runtime/qt_units.h"
@@ -94,10 +97,19 @@ void OnEndSignal(int) {
     [[maybe_unused]] const ssize_t written = ::write(g_endSignalPipe[1], &byte, 1);
 }
 
+// A box or dialog that waits for the user ends as cancelled: nobody is left to answer it,
+// and the program is to end right after its windows have saved. Its nested loop returns
+// once this request has been handled, before the windows are deleted.
+void EndWaitingDialogs() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+}
+
 void CloseTopLevelWindows() {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(g_endSignalPipe[0], &byte, 1);
     g_endingSession = true;
+    EndWaitingDialogs();
     std::vector<WindowId> topLevel;
     for (internal::Form* form : internal::LoadedForms())
         if (form->ParentId() == 0) topLevel.push_back(form->Id());
@@ -157,7 +169,7 @@ void Application::ShutDown() {
 
 bool EndingSession() { return g_endingSession; }
 
-void MakeProgramFolderCurrent() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
+void MakeProgramFolderCurrent() { QDir::setCurrent(QFile::decodeName(ProgramFolder().c_str())); }
 
 // --- message loop ---------------------------------------------------------------------------
 
@@ -194,6 +206,7 @@ int ExitRoutineCount() { return static_cast<int>(ExitRoutines().size()); }
 
 namespace testing {
 void ForgetExitRoutines() { ExitRoutines().clear(); }
+void ForgetEndOfSession() { g_endingSession = false; }
 }  // namespace testing
 
 void EndProgram(int code) {

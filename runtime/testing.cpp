@@ -84,6 +84,7 @@ void EnsureApplication() {
 void ResetRuntime() {
     DestroyAllWindows();
     ForgetExitRoutines();
+    ForgetEndOfSession();
     TakeShownMessageBoxes();
     TakeShownCommonDialogs();
     SetClock(nullptr);
