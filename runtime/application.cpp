@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -26,7 +25,6 @@
 #include <vector>
 
 #include "runtime/fatal.h"
-#include "runtime/files.h"
 #include "runtime/interaction.h"
 #include "runtime/qt_support.h"
 #include "runtime/qt_units.h"
@@ -169,7 +167,7 @@ void Application::ShutDown() {
 
 bool EndingSession() { return g_endingSession; }
 
-void MakeProgramFolderCurrent() { QDir::setCurrent(QFile::decodeName(ProgramFolder().c_str())); }
+void MakeProgramFolderCurrent() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
 
 // --- message loop ---------------------------------------------------------------------------
 

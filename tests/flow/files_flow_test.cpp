@@ -94,7 +94,7 @@ TEST_F(FilesFlowTest, AProgramInAFolderNamedInHangulKeepsItsTestAndItsShareThere
     // it under the name confirmed there.
     WriteProgressFile("[id]\r\nt=188\r\np=4\r\n");
     RestartProgram();
-    rt::MakeProgramFolderCurrent();
+    fs::current_path(folder_.Path());  // as the runtime makes the program's folder current
     Click(MainWindow::按钮_继续);  // the scoring page, with the share button
     ASSERT_TRUE(rt::IsVisible(MainWindow::按钮_分享));
     rt::SetDialogMode(rt::DialogMode::Always);
@@ -319,7 +319,7 @@ TEST_F(FilesFlowTest, TheEndOfTheSessionEndsAWaitingBoxOrDialogAndTheProgramWith
             ::alarm(30);  // a box left waiting would keep the process alive for good
             if (!row.File.empty()) PutFile(Config(), row.File);
             StartProgram();
-            rt::MakeProgramFolderCurrent();
+            fs::current_path(folder_.Path());
             if (!row.File.empty()) Click(MainWindow::按钮_继续);
             rt::SetDialogMode(rt::DialogMode::Always);
             rt::testing::CallLater([] { std::raise(SIGTERM); });
