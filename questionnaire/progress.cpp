@@ -1,5 +1,6 @@
 // Writing and reading the progress file through the private-profile operations, one item
-// per call, the path formed anew each time.
+// per call, the path formed anew each time. The writes of one save are one batch, committed
+// in one replace of the file; a save that fails says so in a box.
 //
 // Two points beyond the file's plain layout:
 // - The file does not tell raw totals from converted scores; the page last opened does
@@ -22,6 +23,7 @@
 #include "questionnaire/question_bank.h"
 #include "res/questionnaire.h"
 #include "resources/windows/main_window.h"
+#include "runtime/application.h"
 #include "runtime/files.h"
 #include "runtime/message_box.h"
 #include "runtime/profile.h"
@@ -45,6 +47,14 @@ constexpr int32_t kFinishedItem = kItemCount + 1;
 // A saved page above this one is the last page, after which nothing is left to continue.
 constexpr int32_t kLastContinuablePage = kLastResultPage - 1;
 
+// Shows that the progress could not be saved and why; at the end of the session nobody is
+// there to read it, and the program ends at once.
+void ReportSaveFailure(rt::FileFailure failure) {
+    if (failure == rt::FileFailure::None || rt::EndingSession()) return;
+    rt::ShowMessageBox(rt::ReplaceSubstrings(res::ProgressSaveFailedText, "%1", rt::FileFailureReason(failure)),
+                       rt::kMbOk | rt::kMbTaskModal, res::SaveFailedCaption, MainWindow::Id);
+}
+
 void Write(std::string_view section, std::string_view key, std::string_view value) {
     rt::WriteProfileItem(ProgressFilePath(), section, key, value);
 }
@@ -55,14 +65,19 @@ int32_t ReadNumber(std::string_view section, std::string_view key) {
 
 }  // namespace
 
-Text ProgressFilePath() { return rt::ProgramFolder() + Text(kFileName); }
+rt::FilePath ProgressFilePath() { return rt::ProgramFolder() + rt::FilePath(kFileName); }
 
 std::optional<bool> SaveProgress() {
     if (ProgressBegun == 0) return std::nullopt;
+    // The writes below are collected and committed as one replace of the file, so that a
+    // kill at any moment leaves the old state or the new one, never a mix.
+    rt::ProfileBatch save;
     for (int i = 1; i <= kFactorCount; ++i)
         Write(kScoresSection, kFactorKeys[static_cast<size_t>(i - 1)], rt::IntToText(FactorScores[i]));
     Write(kStateSection, kItemKey, rt::IntToText(CurrentItemNumber));
-    const int32_t lastPage = ResultPageIndex == 0 ? 0 : ResultPageIndex - 1;
+    // A page index of 0 or below (a hand-edited "p") is saved as 0, which a restore takes
+    // alike, and never overflows.
+    const int32_t lastPage = ResultPageIndex <= 0 ? 0 : ResultPageIndex - 1;
     Write(kStateSection, kPageKey, rt::DoubleToText(lastPage));
 
     // Only a test on its result pages holds converted scores; after the goodbye the totals
@@ -72,6 +87,7 @@ std::optional<bool> SaveProgress() {
     if (convertedBeforeScoringPage ||
         !rt::ReadProfileItem(ProgressFilePath(), kStateSection, kConvertedKey, "").empty())
         Write(kStateSection, kConvertedKey, convertedBeforeScoringPage ? "1" : "0");
+    ReportSaveFailure(save.Commit());
     return std::nullopt;
 }
 

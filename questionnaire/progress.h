@@ -6,15 +6,17 @@
 
 #include <optional>
 
-#include "runtime/text.h"
+#include "runtime/files.h"
 
 // The file's path: the program's folder and "/config.ini", formed anew for every access.
-Text ProgressFilePath();
+rt::FilePath ProgressFilePath();
 
 // Writes the sixteen entries of FactorScores (section "16pf", keys "a" to "q4"), then
 // CurrentItemNumber ("id", "t") and the page last opened ("id", "p"). Before a test has
-// been started or continued in this run it writes nothing. The MayClose routine of
-// MainWindow: it returns no value, so the close goes on.
+// been started or continued in this run it writes nothing. The writes are committed as one
+// replace of the file; when that fails, a box owned by MainWindow says so and why (none at
+// the end of the session). The MayClose routine of MainWindow: it returns no value, so the
+// close goes on.
 std::optional<bool> SaveProgress();
 
 // Reads the file and puts the test back where it was left: at the saved item, or at the

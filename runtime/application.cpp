@@ -6,6 +6,7 @@
 #include "runtime/application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QLibraryInfo>
@@ -96,10 +97,19 @@ void OnEndSignal(int) {
     [[maybe_unused]] const ssize_t written = ::write(g_endSignalPipe[1], &byte, 1);
 }
 
+// A box or dialog that waits for the user ends as cancelled: nobody is left to answer it,
+// and the program is to end right after its windows have saved. Its nested loop returns
+// once this request has been handled, before the windows are deleted.
+void EndWaitingDialogs() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+}
+
 void CloseTopLevelWindows() {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(g_endSignalPipe[0], &byte, 1);
     g_endingSession = true;
+    EndWaitingDialogs();
     std::vector<WindowId> topLevel;
     for (internal::Form* form : internal::LoadedForms())
         if (form->ParentId() == 0) topLevel.push_back(form->Id());
@@ -207,6 +217,7 @@ int ExitRoutineCount() { return static_cast<int>(ExitRoutines().size()); }
 
 namespace testing {
 void ForgetExitRoutines() { ExitRoutines().clear(); }
+void ForgetEndOfSession() { g_endingSession = false; }
 }  // namespace testing
 
 void EndProgram(int code) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -23,7 +24,7 @@ using namespace internal;
 
 namespace {
 
-std::optional<std::optional<Text>> g_nextAnswer;
+std::optional<std::optional<FilePath>> g_nextAnswer;
 std::vector<ShownCommonDialog> g_shown;
 
 // --- filters ----------------------------------------------------------------------------
@@ -57,13 +58,13 @@ bool ShowRealDialog(const CommonDlgRef& ref, const CommonDlgUnit& unit) {
     dialog.setWindowModality(Qt::ApplicationModal);
     if (const QStringList filters = NameFilters(unit.Filter); !filters.isEmpty()) dialog.setNameFilters(filters);
     if (!unit.InitialFolder.empty()) dialog.setDirectory(ToQString(unit.InitialFolder));
-    if (!unit.FileName.empty()) dialog.selectFile(ToQString(unit.FileName));  // a name with a folder opens there
+    if (!unit.FileName.empty()) dialog.selectFile(QFile::decodeName(unit.FileName.c_str()));  // a name with a folder opens there
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList chosen = dialog.selectedFiles();
     // The nested loop ran the program's events: the dialog's window may be gone now.
     auto* after = FindUnitAs<CommonDlgUnit>(ref);
     if (chosen.isEmpty() || !after) return false;
-    after->FileName = FromQString(QDir::toNativeSeparators(chosen.first()));
+    after->FileName = QFile::encodeName(QDir::toNativeSeparators(chosen.first())).toStdString();
     return true;
 }
 
@@ -78,7 +79,7 @@ bool ShowCommonDialog(const CommonDlgRef& dialog) {
     if (!unit) return false;
     g_shown.push_back({unit->Kind, unit->Title, unit->Filter, unit->FileName, unit->InitialFolder, dialog.Window});
     if (g_nextAnswer) {
-        const std::optional<Text> answer = *std::exchange(g_nextAnswer, std::nullopt);
+        const std::optional<FilePath> answer = *std::exchange(g_nextAnswer, std::nullopt);
         if (!answer) return false;
         unit->FileName = *answer;
         return true;
@@ -90,7 +91,7 @@ bool ShowCommonDialog(const CommonDlgRef& dialog) {
 // --- test seams ---------------------------------------------------------------------------
 
 void SetNextCommonDialogAnswer(std::optional<std::string_view> path) {
-    g_nextAnswer = path ? std::optional<Text>(Text(*path)) : std::optional<Text>();
+    g_nextAnswer = path ? std::optional<FilePath>(FilePath(*path)) : std::optional<FilePath>();
 }
 
 std::vector<ShownCommonDialog> TakeShownCommonDialogs() {
@@ -111,9 +112,9 @@ std::optional<WaitingFileDialog> CurrentFileDialog() {
     waiting.AcceptLabel = FromQString(dialog->labelText(QFileDialog::Accept));
     waiting.RejectLabel = FromQString(dialog->labelText(QFileDialog::Reject));
     for (const QString& filter : dialog->nameFilters()) waiting.NameFilters.push_back(FromQString(filter));
-    waiting.Folder = FromQString(QDir::toNativeSeparators(dialog->directory().absolutePath()));
+    waiting.Folder = QFile::encodeName(QDir::toNativeSeparators(dialog->directory().absolutePath())).toStdString();
     const QStringList selected = dialog->selectedFiles();
-    if (!selected.isEmpty()) waiting.ProposedName = FromQString(QFileInfo(selected.first()).fileName());
+    if (!selected.isEmpty()) waiting.ProposedName = QFile::encodeName(QFileInfo(selected.first()).fileName()).toStdString();
     waiting.Saving = dialog->acceptMode() == QFileDialog::AcceptSave;
     waiting.AsksBeforeReplacing = waiting.Saving && !dialog->testOption(QFileDialog::DontConfirmOverwrite);
     return waiting;
@@ -126,7 +127,7 @@ bool AnswerFileDialog(std::optional<std::string_view> path) {
         dialog->reject();
         return true;
     }
-    dialog->selectFile(ToQString(*path));
+    dialog->selectFile(QFile::decodeName(QByteArray(path->data(), static_cast<qsizetype>(path->size()))));
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, which checks the name as a press of Save does
     return true;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/control_ref.h"
+#include "runtime/files.h"
 #include "runtime/text.h"
 #include "runtime/window_description.h"
 
@@ -18,7 +19,7 @@ namespace rt {
 // Opens the dialog as its description says (kind, title, filter "description|pattern|...",
 // initial folder), proposing CommonDlg.FileName, and returns once the user has answered:
 // true when a file name was confirmed, which then stands in CommonDlg.FileName as a full
-// path; false when the user cancelled (FileName stays as it was) or the dialog's window is
+// path, as the file system names it (runtime/files.h: FilePath); false when the user cancelled (FileName stays as it was) or the dialog's window is
 // not loaded, or went away while the dialog was open.
 bool ShowCommonDialog(const CommonDlgRef& dialog);
 
@@ -27,12 +28,12 @@ struct ShownCommonDialog {
     DialogKind Kind = DialogKind::Open;
     Text Title;
     Text Filter;
-    Text FileName;  // the name proposed
+    FilePath FileName;  // the name proposed
     Text InitialFolder;
     WindowId Owner = 0;
 };
-// The next dialog is not shown but recorded and answered: a path (GBK) is confirmed,
-// nullopt cancels.
+// The next dialog is not shown but recorded and answered: a path is confirmed, nullopt
+// cancels.
 void SetNextCommonDialogAnswer(std::optional<std::string_view> path);
 // Every dialog opened since the last call, oldest first; forgets a next answer not used.
 std::vector<ShownCommonDialog> TakeShownCommonDialogs();
@@ -51,14 +52,14 @@ struct WaitingFileDialog {
     // confirming and the cancelling button.
     Text LookInLabel, FileNameLabel, FileTypeLabel, AcceptLabel, RejectLabel;
     std::vector<Text> NameFilters;
-    Text Folder;
-    Text ProposedName;
+    FilePath Folder;
+    FilePath ProposedName;
     bool Saving = false;
     bool AsksBeforeReplacing = false;
 };
 std::optional<WaitingFileDialog> CurrentFileDialog();
-// Answers the waiting dialog as the user would: confirms `path` (GBK), or cancels for
-// nullopt. False when none is open.
+// Answers the waiting dialog as the user would: confirms `path` (a file-system path, or a
+// name in the folder shown), or cancels for nullopt. False when none is open.
 bool AnswerFileDialog(std::optional<std::string_view> path);
 
 }  // namespace rt::testing

@@ -1,16 +1,12 @@
 // The private-profile file: the text parsed line by line into sections and keys, the
-// lookup, the edit that a write makes, and the atomic replacement of the file.
+// lookup, the edit that a write makes, and the batches that collect the writes of a save.
 //
-// Index: names · lines · lookup · file access · public operations
+// Index: names · lines · lookup · batches · public operations
 #include "runtime/profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -99,9 +95,12 @@ Line ParseLine(std::string_view content, size_t begin, size_t textEnd, size_t en
     return line;
 }
 
+// A UTF-8 byte-order mark that an editor put before the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::vector<Line> SplitIntoLines(std::string_view content) {
     std::vector<Line> lines;
-    size_t begin = 0;
+    size_t begin = content.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (begin < content.size()) {
         const size_t feed = content.find('\n', begin);
         const size_t end = feed == std::string_view::npos ? content.size() : feed + 1;
@@ -171,87 +170,51 @@ std::string Edited(std::string_view content, std::string_view section, std::stri
         return out;
     }
     out.append(content);
-    if (!out.empty() && out.back() != '\n') out.append(lineBreak);
+    if (!lines.empty() && lines.back().End == lines.back().TextEnd) out.append(lineBreak);
     out.append("[").append(section).append("]").append(lineBreak);
     out.append(newKey).append(lineBreak);
     return out;
 }
 
-// --- file access ------------------------------------------------------------------------
-
-// The program's paths are GBK; the file system's names are UTF-8.
-std::string LocalPath(std::string_view gbk) { return GbkToUtf8(gbk); }
-
-// The file's bytes; an empty text for a missing file, nullopt when it exists but cannot be
-// read (a write must then not replace what it could not see).
-std::optional<std::string> ReadWholeFile(const std::string& path, bool& missing) {
-    missing = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        missing = errno == ENOENT || errno == ENOTDIR;
-        if (missing) return std::string();
-        return std::nullopt;
-    }
-    std::string content;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        content.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return content;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(put));
-    }
-    return true;
-}
-
-// A new file beside `path`, made exclusively, with the permissions of the file it will
-// replace (a new file gets those the umask allows).
-int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder + "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            struct stat old;
-            if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-            return fd;
-        }
-        if (errno != EEXIST) return -1;
-    }
-    return -1;
-}
-
-// Writes the new content into a temporary file in the same folder, flushes it to the disk
-// and renames it over `path`: the file is either the old one or the new one, whole.
-bool ReplaceFile(const std::string& path, std::string_view content) {
-    std::string temporary;
-    const int fd = CreateTemporaryBeside(path, temporary);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
-}
-
 }  // namespace
+
+// --- batches ----------------------------------------------------------------------------
+
+namespace {
+ProfileBatch* g_openBatch = nullptr;
+}  // namespace
+
+ProfileBatch::ProfileBatch() : outer_(std::exchange(g_openBatch, this)) {}
+
+ProfileBatch::~ProfileBatch() {
+    if (open_) g_openBatch = outer_;
+}
+
+ProfileBatch* ProfileBatch::Open() { return g_openBatch; }
+
+ProfileBatch::PendingFile& ProfileBatch::FileAt(std::string_view path) {
+    for (PendingFile& file : files_)
+        if (file.Path == path) return file;
+    FileContent read = ReadRegularFile(FilePath(path));
+    files_.push_back({FilePath(path), std::move(read.Bytes), read.Failure, false});
+    return files_.back();
+}
+
+FileFailure ProfileBatch::Commit() {
+    if (!open_) return FileFailure::None;
+    open_ = false;
+    g_openBatch = outer_;
+    FileFailure first = FileFailure::None;
+    for (const PendingFile& file : files_) {
+        // A file that could not be read is never replaced: that would lose what it held.
+        FileFailure failure = file.ReadFailure;
+        // Nothing changed: the file stays untouched, as the platform leaves it.
+        if (failure == FileFailure::None && file.Changed)
+            failure = ReplaceFile(file.Path, file.Content, WhenNoTemporary::WriteInPlace);
+        if (first == FileFailure::None) first = failure;
+    }
+    return first;
+}
 
 // --- public operations --------------------------------------------------------------------
 
@@ -262,9 +225,18 @@ Text ReadProfileItem(std::string_view path, std::string_view section, std::strin
     key = RequestedName(key);
     if (path.empty() || section.empty() || key.empty()) return Text();
     const auto limited = [](std::string_view s) { return Text(s.substr(0, kProfileValueLimit)); };
-    bool missing = false;
-    const std::optional<std::string> content = ReadWholeFile(LocalPath(path), missing);
-    if (!content) return limited(defaultValue);
+    // A file of the open batch is read with the writes made to it so far.
+    std::string read;
+    const std::string* content = &read;
+    if (ProfileBatch* batch = ProfileBatch::Open()) {
+        const ProfileBatch::PendingFile& file = batch->FileAt(path);
+        if (file.ReadFailure != FileFailure::None) return limited(defaultValue);
+        content = &file.Content;
+    } else {
+        FileContent file = ReadRegularFile(FilePath(path));
+        if (file.Failure != FileFailure::None) return limited(defaultValue);
+        read = std::move(file.Bytes);
+    }
     const std::vector<Line> lines = SplitIntoLines(*content);
     const Found found = Find(lines, *content, section, key);
     if (!found.Key) return limited(defaultValue);
@@ -277,14 +249,17 @@ bool WriteProfileItem(std::string_view path, std::string_view section, std::stri
     section = RequestedName(section);
     key = RequestedName(key);
     if (path.empty() || section.empty() || key.empty()) return false;
-    const std::string local = LocalPath(path);
-    bool missing = false;
-    const std::optional<std::string> content = ReadWholeFile(local, missing);
-    if (!content) return false;
-    const std::string edited = Edited(*content, section, key, value);
-    // Nothing to change: the file stays untouched, as the platform leaves it.
-    if (!missing && edited == *content) return true;
-    return ReplaceFile(local, edited);
+    // Outside a batch, a write is a batch of its own.
+    std::optional<ProfileBatch> own;
+    if (!ProfileBatch::Open()) own.emplace();
+    ProfileBatch::PendingFile& file = ProfileBatch::Open()->FileAt(path);
+    if (file.ReadFailure != FileFailure::None) return false;
+    std::string edited = Edited(file.Content, section, key, value);
+    if (edited != file.Content) {
+        file.Content = std::move(edited);
+        file.Changed = true;
+    }
+    return own ? own->Commit() == FileFailure::None : true;
 }
 
 }  // namespace rt

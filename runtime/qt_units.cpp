@@ -18,6 +18,7 @@
 #include <QPen>
 #include <QTextCursor>
 
+#include "runtime/files.h"
 #include "runtime/messages.h"
 #include "runtime/qt_support.h"
 #include "runtime/qt_windows.h"
@@ -456,7 +457,7 @@ void TimeHasPassed(long long now) {
 CommonDlgUnit::CommonDlgUnit(Form& form, int index, const ControlDescription& d)
     : QObject(&form),
       UnitBase(form, index),
-      FileName(d.FileName),
+      FileName(PathFromText(d.FileName)),
       Filter(d.Filter),
       Title(d.Title),
       InitialFolder(d.InitialFolder),

@@ -86,6 +86,7 @@ void EnsureApplication() {
 void ResetRuntime() {
     DestroyAllWindows();
     ForgetExitRoutines();
+    ForgetEndOfSession();
     TakeShownMessageBoxes();
     TakeShownCommonDialogs();
     SetClock(nullptr);

@@ -21,10 +21,11 @@ namespace rt::testing {
 // offscreen platform); boxes and the fatal box never wait there.
 void EnsureApplication();
 // Destroys every window and forgets the exit routines, recorded message boxes and
-// dialogs, answers given ahead and the clock; registered routines and loaded descriptions
-// stay.
+// dialogs, answers given ahead, the clock and an ended session; registered routines and
+// loaded descriptions stay.
 void ResetRuntime();
 void ForgetExitRoutines();
+void ForgetEndOfSession();  // EndingSession() is false again
 
 enum class Button { Left, Right };
 // A press or release at (x, y) of the unit, delivered as a QMouseEvent to whatever widget

@@ -185,13 +185,13 @@ void SetInterval(const TimerRef& timer, int ms) {
 
 // --- dialogs ----------------------------------------------------------------------------
 
-Text GetFileName(const CommonDlgRef& dialog) {
+FilePath GetFileName(const CommonDlgRef& dialog) {
     auto* unit = FindUnitAs<CommonDlgUnit>(dialog);
-    return unit ? unit->FileName : Text();
+    return unit ? unit->FileName : FilePath();
 }
 
 void SetFileName(const CommonDlgRef& dialog, std::string_view name) {
-    if (auto* unit = FindUnitAs<CommonDlgUnit>(dialog)) unit->FileName = Text(name);
+    if (auto* unit = FindUnitAs<CommonDlgUnit>(dialog)) unit->FileName = FilePath(name);
 }
 
 }  // namespace rt

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/control_ref.h"
+#include "runtime/files.h"
 #include "runtime/text.h"
 #include "runtime/window_description.h"
 
@@ -70,7 +71,9 @@ int GetInterval(const TimerRef& timer);
 void SetInterval(const TimerRef& timer, int ms);  // 0 stops the timer
 
 // --- dialogs (CommonDlg.FileName) -------------------------------------------------------
-Text GetFileName(const CommonDlgRef& dialog);
+// A file name, as the file system names it (runtime/files.h), never a GBK text: the path
+// the user chose may hold characters that GBK cannot.
+FilePath GetFileName(const CommonDlgRef& dialog);
 void SetFileName(const CommonDlgRef& dialog, std::string_view name);
 
 }  // namespace rt

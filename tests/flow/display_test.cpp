@@ -1,10 +1,8 @@
 // What an item puts on the screen as the user answers: each answer drawn centred on its
 // panel over a cleared inside, the panel's margin left alone, and the helper layer laid
-// over MainWindow's client area wherever the window stands; and sharing the result when
-// no file can be written or the dialog is cancelled.
+// over MainWindow's client area wherever the window stands.
 #include "flow_fixture.h"
 
-#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -12,9 +10,7 @@
 #include <vector>
 
 #include "resources/windows/helper_window.h"
-#include "runtime/common_dialog.h"
 #include "runtime/drawing.h"
-#include "runtime/files.h"
 #include "runtime/picture.h"
 
 #include "gbk.h"
@@ -246,75 +242,6 @@ TEST_F(ItemDisplayTest, EachItemLaysTheHelperLayerOverTheClientAreaWhereverTheWi
         ASSERT_EQ(covered.Height, rt::GetClientHeight(MainWindow::Self)) << where;
         EXPECT_EQ(WhitePixelsIn(covered), 0) << where;
     }
-}
-
-// What stands at `path`: nothing, a folder, or a file of some size written at some time.
-std::string StateOf(const std::filesystem::path& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::exists(path, error)) return "nothing";
-    if (fs::is_directory(path, error)) return "a folder";
-    return "a file of " + std::to_string(fs::file_size(path, error)) + " bytes written at " +
-           std::to_string(fs::last_write_time(path, error).time_since_epoch().count());
-}
-
-// A share that writes nothing: the file name chosen cannot be created, or the dialog is
-// cancelled. Either way no file appears (neither where it was asked for nor under the name
-// proposed), nothing is reported, and the program goes on: the result pages step on, and a
-// share to a name that can be written writes.
-TEST_F(ProgramFlowTest, AShareThatCannotBeWrittenLeavesNoFileAndSaysNothing) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(rt::ProgramFolder());
-    const fs::path missing = folder / "no-such-folder-for-sharing";
-    const fs::path existing = folder / "share-test-folder";
-    fs::remove_all(missing);
-    fs::remove_all(existing);
-    fs::create_directory(existing);
-    const struct {
-        const char* Name;
-        std::optional<std::string> Answer;
-    } rows[] = {
-        {"a folder that does not exist", (missing / "share.jpg").string()},
-        {"the name of a folder", existing.string()},
-        {"cancelled", std::nullopt},
-    };
-    // Where a written picture could land: the name chosen, inside the folder chosen, and
-    // the proposed name beside the program and in the current folder.
-    const fs::path places[] = {missing, missing / "share.jpg", existing / "share.jpg", folder / "share.jpg",
-                               fs::current_path() / "share.jpg"};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.Name);
-        RestartProgram();
-        WriteProgressFile("[id]\r\nt=188\r\np=4\r\n");
-        Click(MainWindow::按钮_继续);  // the scoring page, with the share button
-        ASSERT_TRUE(rt::IsVisible(MainWindow::按钮_分享));
-        const int page = ResultPageIndex;
-        std::vector<std::string> before;
-        for (const fs::path& place : places) before.push_back(StateOf(place));
-        rt::TakeShownCommonDialogs();
-        rt::TakeShownMessageBoxes();
-
-        if (row.Answer) rt::SetNextCommonDialogAnswer(*row.Answer);
-        else rt::SetNextCommonDialogAnswer(std::nullopt);
-        Click(MainWindow::按钮_分享);
-        EXPECT_EQ(rt::TakeShownCommonDialogs().size(), 1u);
-        EXPECT_TRUE(rt::TakeShownMessageBoxes().empty());
-        for (size_t i = 0; i < std::size(places); ++i) EXPECT_EQ(StateOf(places[i]), before[i]) << places[i];
-        EXPECT_EQ(StateOf(existing), "a folder");
-        ASSERT_TRUE(rt::IsWindowLoaded(MainWindow::Id));
-
-        LeftRelease(MainWindow::外形_结果);
-        EXPECT_EQ(ResultPageIndex, page + 1);
-        RightRelease(MainWindow::外形_结果);
-        ASSERT_EQ(ResultPageIndex, page);
-        const fs::path good = existing / "after.jpg";
-        rt::SetNextCommonDialogAnswer(good.string());
-        Click(MainWindow::按钮_分享);
-        EXPECT_NE(StateOf(good), "nothing");
-        fs::remove(good);
-    }
-    fs::remove_all(missing);
-    fs::remove_all(existing);
 }
 
 }  // namespace

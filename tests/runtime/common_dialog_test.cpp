@@ -1,6 +1,7 @@
 // The common dialog on the test window's save dialog 对话框1: next answers that confirm or
 // cancel and what the dialog was opened with, and the real file dialog answered from the
-// event loop (its filter, the folder and name it proposes, the full path it returns).
+// event loop (its filter, the folder and name it proposes, the full path it returns, names
+// that GBK cannot hold included).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -98,6 +99,19 @@ TEST_F(RealFileDialogTest, TheDialogProposesTheNameInItsFolderAndReturnsTheFullP
     EXPECT_EQ(seen_->Folder, folder_.string());
     EXPECT_EQ(seen_->ProposedName, "share.jpg");
     EXPECT_EQ(rt::GetFileName(Dialog()), (folder_ / "share.jpg").string());
+}
+
+// A folder named with characters that GBK cannot hold: the dialog shows it and returns the
+// path as the file system names it.
+TEST_F(RealFileDialogTest, AFolderNamedOutsideGbkComesBackAsTheFileSystemNamesIt) {
+    const fs::path hangul = folder_ / "진행 ñ";
+    fs::create_directory(hangul);
+    rt::SetFileName(Dialog(), (hangul / "share.jpg").string());
+    EXPECT_TRUE(OpenAndAnswer("결과.jpg"));
+    ASSERT_TRUE(seen_.has_value());
+    EXPECT_EQ(seen_->Folder, hangul.string());
+    EXPECT_EQ(seen_->ProposedName, "share.jpg");
+    EXPECT_EQ(rt::GetFileName(Dialog()), (hangul / "결과.jpg").string());
 }
 
 TEST_F(RealFileDialogTest, CancellingTheDialogKeepsTheFileName) {
