@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -230,6 +232,29 @@ FileFailure WriteInPlace(const std::string& target, std::string_view bytes) {
     return ok ? FileFailure::None : FailureOfError(error);
 }
 
+// Earlier versions of the program named their temporary files ".<name>.<pid>-<n>.tmp", and a
+// save cut short left one behind for good. Those of a process that has ended are removed;
+// one whose process still runs may be another save under way and is left.
+void RemoveStaleTemporaries(const std::string& folder, std::string_view name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    const std::string prefix = "." + std::string(name) + ".";
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view rest(entry->d_name);
+        if (!rest.starts_with(prefix) || !rest.ends_with(".tmp")) continue;
+        rest = rest.substr(prefix.size(), rest.size() - prefix.size() - 4);
+        const size_t dash = rest.find('-');
+        const std::string_view pid = rest.substr(0, dash), counter = dash == rest.npos ? "" : rest.substr(dash + 1);
+        const auto digits = [](std::string_view s) {
+            return !s.empty() && s.size() <= 10 && s.find_first_not_of("0123456789") == s.npos;
+        };
+        if (!digits(pid) || !digits(counter)) continue;
+        if (::kill(static_cast<pid_t>(std::stoll(std::string(pid))), 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 void SyncFolder(const std::string& folder) {
     if (Hook(testing::ReplaceStep::SyncFolder) != 0) return;
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -277,6 +302,7 @@ FileFailure ReplaceFile(const FilePath& path, std::string_view bytes, WhenNoTemp
     if (!ok) ::unlink(temporary.c_str());
     ::close(fd);  // after the rename or the removal: the lock covers the name until then
     if (!ok) return FailureOfError(error);
+    RemoveStaleTemporaries(folder, target.substr(folder.size()));
     SyncFolder(folder);
     return FileFailure::None;
 }

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -365,14 +366,23 @@ TEST_F(ProfileTest, AFolderWithoutRoomForATemporaryFileGetsTheFileRewrittenInPla
 }
 
 // A temporary file of ours that a killed save left is taken over by the next save: at most
-// one can ever be there, and none after a save that went through.
+// one can ever be there, and none after a save that went through. Those that earlier
+// versions left under their own names go too, unless their process still runs; files of
+// other names stay.
 TEST_F(ProfileTest, ATemporaryFileLeftByAKilledSaveIsGoneAfterTheNextSave) {
     Put(kOldSave);
-    std::ofstream(Path(".config.ini.mirevo.tmp"), std::ios::binary) << "[16pf]\r\na=9";
+    const std::string running = ".config.ini." + std::to_string(::getpid()) + "-1.tmp";
+    for (const std::string name : {".config.ini.mirevo.tmp", ".config.ini.2147483646-1.tmp",
+                                   ".config.ini.2147483646-27.tmp", running.c_str(), ".config.ini.old-1.tmp",
+                                   ".other.ini.2147483646-1.tmp"})
+        std::ofstream(Path(name), std::ios::binary) << "[16pf]\r\na=9";
     EXPECT_TRUE(rt::WriteProfileItem(Path(), "id", "t", "52"));
     EXPECT_EQ(rt::ReadProfileItem(Path(), "id", "t", "0"), "52");
     EXPECT_EQ(rt::ReadProfileItem(Path(), "16pf", "a", "0"), "3");
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"config.ini"});
+    std::vector<std::string> left = FolderEntries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{running, ".config.ini.old-1.tmp", ".other.ini.2147483646-1.tmp",
+                                              "config.ini"}));
 }
 
 }  // namespace
