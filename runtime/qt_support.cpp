@@ -46,15 +46,55 @@ void InstallFontSubstitutes() {
                                 QStringLiteral("Noto Sans CJK SC")});
 }
 
+namespace {
+
+long long g_heldPictureBytes = 0;
+
+// A held block: its size, then the pixels, 16-byte aligned.
+constexpr size_t kHeldHeader = 16;
+
+void ReleaseHeld(void* block) {
+    auto* bytes = static_cast<unsigned char*>(block);
+    size_t size = 0;
+    std::memcpy(&size, bytes, sizeof size);
+    g_heldPictureBytes -= static_cast<long long>(size);
+    delete[] bytes;
+}
+
+}  // namespace
+
+QImage HeldImage(int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    const size_t rowBytes = static_cast<size_t>(width) * 4, size = rowBytes * static_cast<size_t>(height);
+    auto* block = new unsigned char[kHeldHeader + size];
+    std::memcpy(block, &size, sizeof size);
+    g_heldPictureBytes += static_cast<long long>(size);
+    return QImage(block + kHeldHeader, width, height, static_cast<qsizetype>(rowBytes),
+                  QImage::Format_ARGB32_Premultiplied, &ReleaseHeld, block);
+}
+
+QImage HeldCopy(const QImage& image) {
+    if (image.isNull()) return {};
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage held = HeldImage(source.width(), source.height());
+    const size_t rowBytes = static_cast<size_t>(source.width()) * 4;
+    for (int y = 0; y < source.height(); ++y) std::memcpy(held.scanLine(y), source.constScanLine(y), rowBytes);
+    return held;
+}
+
 QImage DecodeToImage(Bytes bytes) {
     if (bytes.empty()) return {};
     const std::optional<Picture> picture = DecodePicture(bytes);
     if (!picture || picture->Width <= 0 || picture->Height <= 0) return {};
-    QImage image(picture->Width, picture->Height, QImage::Format_RGBA8888);
-    const size_t rowBytes = static_cast<size_t>(picture->Width) * 4;
-    for (int y = 0; y < picture->Height; ++y)
-        std::memcpy(image.scanLine(y), picture->Rgba.data() + rowBytes * static_cast<size_t>(y), rowBytes);
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Premultiplied straight from the decoder's rows: no intermediate image to convert.
+    QImage image = HeldImage(picture->Width, picture->Height);
+    const unsigned char* source = picture->Rgba.data();
+    for (int y = 0; y < picture->Height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture->Width; ++x, source += 4)
+            row[x] = qPremultiply(qRgba(source[0], source[1], source[2], source[3]));
+    }
+    return image;
 }
 
 void DrawPicture(QPainter& painter, const QRect& box, const QImage& picture, PictureFit fit) {
@@ -77,3 +117,9 @@ void DrawPicture(QPainter& painter, const QRect& box, const QImage& picture, Pic
 }
 
 }  // namespace rt::internal
+
+namespace rt::testing {
+
+long long HeldPictureBytes() { return internal::g_heldPictureBytes; }
+
+}  // namespace rt::testing

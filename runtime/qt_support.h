@@ -31,8 +31,15 @@ QFont ProgramFont(int pixelHeight);
 void InstallFontSubstitutes();
 
 // The picture in a PNG, JPEG or BMP file, premultiplied for drawing; a null image for
-// empty or undecodable bytes.
+// empty or undecodable bytes. Its pixels are held (below).
 QImage DecodeToImage(Bytes bytes);
+
+// Pictures the runtime keeps live in held blocks, counted while any copy of the image
+// lives, so that what the windows hold can be told (rt::testing::HeldPictureBytes).
+// HeldImage is premultiplied ARGB32 with its pixels not set; HeldCopy holds a copy of
+// `image` in that format.
+QImage HeldImage(int width, int height);
+QImage HeldCopy(const QImage& image);
 
 void DrawPicture(QPainter& painter, const QRect& box, const QImage& picture, PictureFit fit);
 

@@ -250,25 +250,34 @@ void PictureData::Set(rt::Bytes bytes, QImage image) {
 PicBoxWidget::PicBoxWidget(Form& form, int index, QWidget* parent, const ControlDescription& d, QImage picture)
     : UnitWidget<QWidget>(form, index, parent), back_(ToQColor(d.BackColour)), fit_(d.Fit) {
     picture_.Set(d.Picture, std::move(picture));
+    Keep(QSize(d.Width, d.Height));  // the size the loader is about to give the box
     setCursor(CursorOf(d.Cursor));
 }
 
 void PicBoxWidget::SetPicture(Bytes bytes) {
     picture_.Set(bytes);
-    scaled_ = {};
+    Keep(size());
     update();
+}
+
+void PicBoxWidget::Keep(QSize box) {
+    if (fit_ != PictureFit::Stretch || picture_.Image.isNull() || box.isEmpty() || picture_.Image.size() == box)
+        return;
+    // A smooth scale of the picture itself: drawImage's own filtering blurs strong
+    // reductions (500 to 96 pixels) less well than a scaled copy.
+    picture_.Image = HeldCopy(picture_.Image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void PicBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
+    // A stretched box that has been resized scales the picture again from its bytes.
+    if (fit_ == PictureFit::Stretch && !picture_.Image.isNull() && picture_.Image.size() != size()) {
+        picture_.Image = DecodeToImage(picture_.Bytes);
+        Keep(size());
+    }
     if (picture_.Image.isNull()) return;
-    if (fit_ != PictureFit::Stretch) return DrawPicture(painter, rect(), picture_.Image, fit_);
-    // A smooth scale of the picture itself, kept for the box's size: drawImage's own
-    // filtering blurs strong reductions (500 to 96 pixels) less well than a scaled copy.
-    if (scaled_.size() != size())
-        scaled_ = picture_.Image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    DrawPicture(painter, rect(), scaled_, PictureFit::TopLeft);
+    DrawPicture(painter, rect(), picture_.Image, fit_ == PictureFit::Stretch ? PictureFit::TopLeft : fit_);
 }
 
 // --- picture button ---------------------------------------------------------------------

@@ -205,10 +205,13 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // A stretched picture is kept only as the box shows it, scaled to `box`; the decoded
+    // one goes.
+    void Keep(QSize box);
+
     QColor back_;
     PictureFit fit_;
     PictureData picture_;
-    QImage scaled_;  // the picture scaled to the box, when it is stretched
 };
 
 class PicBtnWidget final : public UnitWidget<QWidget> {

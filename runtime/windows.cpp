@@ -30,10 +30,9 @@ namespace {
 
 // --- prepared descriptions --------------------------------------------------------------
 
+// What start-up prepares of a description: a walk of its tables, no picture decoded.
 struct PreparedWindow {
     const WindowDescription* Description = nullptr;
-    std::vector<QImage> Pictures;     // per control: its picture, decoded
-    std::vector<QImage> HotPictures;  // per control: its mouse-over picture
     std::vector<UnitRoutines> Routines;
 };
 
@@ -63,14 +62,32 @@ PreparedWindow Prepare(const WindowDescription& d) {
         const int unit = binding.Control.empty() ? -1 : detail::FindControl(d, binding.Control);
         prepared.Routines[static_cast<size_t>(unit + 1)][static_cast<size_t>(binding.On)] = routine;
     }
-    for (const ControlDescription& c : d.Controls) {
-        QImage picture = DecodeToImage(c.Picture), hot = DecodeToImage(c.HotPicture);
-        if (!c.Picture.empty() && picture.isNull()) DamagedDescription(d, c.Name, "picture does not decode");
-        if (!c.HotPicture.empty() && hot.isNull()) DamagedDescription(d, c.Name, "mouse-over picture does not decode");
-        prepared.Pictures.push_back(std::move(picture));
-        prepared.HotPictures.push_back(std::move(hot));
-    }
     return prepared;
+}
+
+// The pictures of a window's controls, decoded when the window is loaded; the controls
+// keep what they show and the rest goes once they are built. Controls that show the same
+// bytes share one image.
+struct WindowPictures {
+    std::vector<QImage> Normal;  // per control: its picture
+    std::vector<QImage> Hot;     // per control: its mouse-over picture
+};
+
+WindowPictures DecodePictures(const WindowDescription& d) {
+    WindowPictures pictures;
+    std::map<std::pair<const unsigned char*, size_t>, QImage> decoded;
+    auto decode = [&](Bytes bytes, std::string_view control, std::string_view problem) {
+        if (bytes.empty()) return QImage();
+        auto [at, fresh] = decoded.try_emplace({bytes.data(), bytes.size()});
+        if (fresh) at->second = DecodeToImage(bytes);
+        if (at->second.isNull()) DamagedDescription(d, control, problem);
+        return at->second;
+    };
+    for (const ControlDescription& c : d.Controls) {
+        pictures.Normal.push_back(decode(c.Picture, c.Name, "picture does not decode"));
+        pictures.Hot.push_back(decode(c.HotPicture, c.Name, "mouse-over picture does not decode"));
+    }
+    return pictures;
 }
 
 // --- the table of loaded windows --------------------------------------------------------
@@ -86,8 +103,8 @@ QEventLoop* g_mainLoop = nullptr;
 
 // --- building a window ------------------------------------------------------------------
 
-UnitBase* MakeUnit(Form& form, int index, QWidget* parent, const ControlDescription& c, const PreparedWindow& p) {
-    const QImage& picture = p.Pictures[static_cast<size_t>(index)];
+UnitBase* MakeUnit(Form& form, int index, QWidget* parent, const ControlDescription& c, const WindowPictures& p) {
+    const QImage& picture = p.Normal[static_cast<size_t>(index)];
     switch (c.Kind) {
     case ControlKind::EditBox:
         if (c.ReadOnly) return new ReadOnlyEditWidget(form, index, parent, c);
@@ -96,7 +113,7 @@ UnitBase* MakeUnit(Form& form, int index, QWidget* parent, const ControlDescript
     case ControlKind::TransLabel: return new TransLabelWidget(form, index, parent, c);
     case ControlKind::PicBox: return new PicBoxWidget(form, index, parent, c, picture);
     case ControlKind::PicBtn:
-        return new PicBtnWidget(form, index, parent, c, picture, p.HotPictures[static_cast<size_t>(index)]);
+        return new PicBtnWidget(form, index, parent, c, picture, p.Hot[static_cast<size_t>(index)]);
     case ControlKind::ShapeBox: return new ShapeBoxWidget(form, index, parent, c);
     case ControlKind::DrawPanel: return new DrawPanelWidget(form, index, parent, c, picture);
     case ControlKind::CartoonBox: return new CartoonBoxWidget(form, index, parent, c);
@@ -107,13 +124,12 @@ UnitBase* MakeUnit(Form& form, int index, QWidget* parent, const ControlDescript
     return nullptr;
 }
 
-void BuildControls(Form& form, const PreparedWindow& p) {
-    const WindowDescription& d = *p.Description;
+void BuildControls(Form& form, const WindowDescription& d, const WindowPictures& pictures) {
     for (size_t i = 0; i < d.Controls.size(); ++i) {
         const ControlDescription& c = d.Controls[i];
         QWidget* parent = &form;
         if (!c.Parent.empty()) parent = form.Unit(detail::FindControl(d, c.Parent))->Widget();
-        UnitBase* unit = MakeUnit(form, static_cast<int>(i), parent, c, p);
+        UnitBase* unit = MakeUnit(form, static_cast<int>(i), parent, c, pictures);
         if (QWidget* widget = unit->Widget()) {
             widget->setGeometry(c.Left, c.Top, c.Width, c.Height);
             widget->setVisible(c.Visible);
@@ -327,7 +343,7 @@ bool LoadWindow(WindowId window, WindowId parent, bool modal) {
     const PreparedWindow& prepared = found->second;
     const WindowDescription& d = *prepared.Description;
     auto* form = new Form(d, prepared.Routines, host, parent);
-    BuildControls(*form, prepared);
+    BuildControls(*form, d, DecodePictures(d));
     form->SetOuterRect(CentredOnScreen(d.Width, d.Height));
     if (host) form->raise();
     g_forms[window] = form;

@@ -104,6 +104,25 @@ TEST_F(WindowDescriptionsTest, PicturesAreTheResourcesAndTimersStartAsDescribed)
     EXPECT_EQ(rt::GetHeight(NoticeWindow::Self), 508);
 }
 
+// Nothing is decoded before a window is loaded; its pictures go with it. MainWindow holds
+// the title, the four buttons' two pictures each and one answer-panel picture for the
+// three panels; the notice keeps its three pictures only at their boxes' sizes.
+TEST_F(WindowDescriptionsTest, PicturesLiveWhileTheirWindowIsLoaded) {
+    rt::testing::ResetRuntime();
+    LoadWindowDescriptionsWithoutBindings();
+    EXPECT_EQ(rt::testing::HeldPictureBytes(), 0);
+    ASSERT_TRUE(rt::LoadWindow(MainWindow::Id));
+    const long long main = rt::testing::HeldPictureBytes();
+    EXPECT_EQ(main, 4 * (332 * 80 + 2 * 2 * 107 * 48 + 2 * 2 * 89 * 40 + 288 * 40));
+    ASSERT_TRUE(rt::LoadWindow(NoticeWindow::Id, MainWindow::Id));
+    rt::PumpMessages();
+    EXPECT_EQ(rt::testing::HeldPictureBytes() - main, 4 * (56 * 72 + 2 * 96 * 96));
+    rt::DestroyWindow(NoticeWindow::Id);
+    EXPECT_EQ(rt::testing::HeldPictureBytes(), main);
+    rt::DestroyWindow(MainWindow::Id);
+    EXPECT_EQ(rt::testing::HeldPictureBytes(), 0);
+}
+
 // Brings a panel into view the way the program does: no frame, at the client's top left.
 void BringIntoView(const rt::ShapeBoxRef& panel) {
     rt::SetLineStyle(panel, 0);
