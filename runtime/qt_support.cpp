@@ -73,19 +73,12 @@ QImage HeldImage(int width, int height) {
                   QImage::Format_ARGB32_Premultiplied, &ReleaseHeld, block);
 }
 
-QImage HeldCopy(const QImage& image) {
-    if (image.isNull()) return {};
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage held = HeldImage(source.width(), source.height());
-    const size_t rowBytes = static_cast<size_t>(source.width()) * 4;
-    for (int y = 0; y < source.height(); ++y) std::memcpy(held.scanLine(y), source.constScanLine(y), rowBytes);
-    return held;
-}
-
-QImage DecodeToImage(Bytes bytes) {
+QImage DecodeToImage(Bytes bytes, QSize size) {
     if (bytes.empty()) return {};
-    const std::optional<Picture> picture = DecodePicture(bytes);
+    std::optional<Picture> picture = DecodePicture(bytes);
     if (!picture || picture->Width <= 0 || picture->Height <= 0) return {};
+    if (!size.isEmpty() && size != QSize(picture->Width, picture->Height))
+        picture = ScalePicture(*picture, size.width(), size.height());
     // Premultiplied straight from the decoder's rows: no intermediate image to convert.
     QImage image = HeldImage(picture->Width, picture->Height);
     const unsigned char* source = picture->Rgba.data();

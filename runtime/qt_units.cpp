@@ -241,43 +241,33 @@ Text TransLabelWidget::Caption() const { return FromQStringLines(text()); }
 
 // --- picture box ------------------------------------------------------------------------
 
-void PictureData::Set(rt::Bytes bytes, QImage image) {
+void PictureData::Set(rt::Bytes bytes, QImage image, QSize size) {
     Bytes.assign(bytes.begin(), bytes.end());
-    Image = image.isNull() ? DecodeToImage(bytes) : std::move(image);
+    Image = image.isNull() ? DecodeToImage(bytes, size) : std::move(image);
     if (Image.isNull()) Bytes.clear();  // what cannot be shown is no picture
 }
 
 PicBoxWidget::PicBoxWidget(Form& form, int index, QWidget* parent, const ControlDescription& d, QImage picture)
     : UnitWidget<QWidget>(form, index, parent), back_(ToQColor(d.BackColour)), fit_(d.Fit) {
     picture_.Set(d.Picture, std::move(picture));
-    Keep(QSize(d.Width, d.Height));  // the size the loader is about to give the box
     setCursor(CursorOf(d.Cursor));
 }
 
 void PicBoxWidget::SetPicture(Bytes bytes) {
-    picture_.Set(bytes);
-    Keep(size());
+    picture_.Set(bytes, {}, fit_ == PictureFit::Stretch ? size() : QSize());
     update();
-}
-
-void PicBoxWidget::Keep(QSize box) {
-    if (fit_ != PictureFit::Stretch || picture_.Image.isNull() || box.isEmpty() || picture_.Image.size() == box)
-        return;
-    // A smooth scale of the picture itself: drawImage's own filtering blurs strong
-    // reductions (500 to 96 pixels) less well than a scaled copy.
-    picture_.Image = HeldCopy(picture_.Image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void PicBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
-    // A stretched box that has been resized scales the picture again from its bytes.
-    if (fit_ == PictureFit::Stretch && !picture_.Image.isNull() && picture_.Image.size() != size()) {
-        picture_.Image = DecodeToImage(picture_.Bytes);
-        Keep(size());
-    }
     if (picture_.Image.isNull()) return;
-    DrawPicture(painter, rect(), picture_.Image, fit_ == PictureFit::Stretch ? PictureFit::TopLeft : fit_);
+    if (fit_ != PictureFit::Stretch) return DrawPicture(painter, rect(), picture_.Image, fit_);
+    // Scaled by area, which keeps strong reductions (500 to 96 pixels) sharp where the
+    // painter's own filtering would blur them. A box that has been resized since scales the
+    // picture again from its bytes.
+    if (picture_.Image.size() != size()) picture_.Image = DecodeToImage(picture_.Bytes, size());
+    DrawPicture(painter, rect(), picture_.Image, PictureFit::TopLeft);
 }
 
 // --- picture button ---------------------------------------------------------------------

@@ -189,10 +189,12 @@ public:
 };
 
 // A picture and the bytes of the file it came from, which the picture properties read back.
+// A stretched picture is kept only as its box shows it, at the box's size.
 struct PictureData {
     std::vector<unsigned char> Bytes;
     QImage Image;
-    void Set(rt::Bytes bytes, QImage image = {});
+    // `image`: the picture decoded already; else it is decoded, and scaled to `size` if given.
+    void Set(rt::Bytes bytes, QImage image = {}, QSize size = {});
 };
 
 class PicBoxWidget final : public UnitWidget<QWidget> {
@@ -205,10 +207,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    // A stretched picture is kept only as the box shows it, scaled to `box`; the decoded
-    // one goes.
-    void Keep(QSize box);
-
     QColor back_;
     PictureFit fit_;
     PictureData picture_;

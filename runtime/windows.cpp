@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "runtime/fatal.h"
 #include "runtime/qt_support.h"
@@ -65,9 +66,9 @@ PreparedWindow Prepare(const WindowDescription& d) {
     return prepared;
 }
 
-// The pictures of a window's controls, decoded when the window is loaded; the controls
-// keep what they show and the rest goes once they are built. Controls that show the same
-// bytes share one image.
+// The pictures of a window's controls, decoded when the window is loaded, a stretched one
+// straight to its box's size; they live in the controls, and go with them. Controls that
+// show the same bytes at the same size share one image.
 struct WindowPictures {
     std::vector<QImage> Normal;  // per control: its picture
     std::vector<QImage> Hot;     // per control: its mouse-over picture
@@ -75,17 +76,18 @@ struct WindowPictures {
 
 WindowPictures DecodePictures(const WindowDescription& d) {
     WindowPictures pictures;
-    std::map<std::pair<const unsigned char*, size_t>, QImage> decoded;
-    auto decode = [&](Bytes bytes, std::string_view control, std::string_view problem) {
+    std::map<std::tuple<const unsigned char*, size_t, int, int>, QImage> decoded;
+    auto decode = [&](Bytes bytes, QSize size, std::string_view control, std::string_view problem) {
         if (bytes.empty()) return QImage();
-        auto [at, fresh] = decoded.try_emplace({bytes.data(), bytes.size()});
-        if (fresh) at->second = DecodeToImage(bytes);
+        auto [at, fresh] = decoded.try_emplace({bytes.data(), bytes.size(), size.width(), size.height()});
+        if (fresh) at->second = DecodeToImage(bytes, size);
         if (at->second.isNull()) DamagedDescription(d, control, problem);
         return at->second;
     };
     for (const ControlDescription& c : d.Controls) {
-        pictures.Normal.push_back(decode(c.Picture, c.Name, "picture does not decode"));
-        pictures.Hot.push_back(decode(c.HotPicture, c.Name, "mouse-over picture does not decode"));
+        const QSize size = c.Fit == PictureFit::Stretch ? QSize(c.Width, c.Height) : QSize();
+        pictures.Normal.push_back(decode(c.Picture, size, c.Name, "picture does not decode"));
+        pictures.Hot.push_back(decode(c.HotPicture, size, c.Name, "mouse-over picture does not decode"));
     }
     return pictures;
 }

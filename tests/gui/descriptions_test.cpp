@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "res/pictures.h"
 #include "resources/windows/descriptions.h"
 #include "resources/windows/helper_window.h"
@@ -37,6 +40,20 @@ protected:
 template <size_t N>
 std::vector<unsigned char> Bytes(const std::array<unsigned char, N>& data) {
     return {data.begin(), data.end()};
+}
+
+int ThreadCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                          std::filesystem::directory_iterator()));
+}
+
+// The notice's pictures are scaled on the GUI thread: a picture of a few thousand pixels
+// is no reason for a pool of threads.
+TEST_F(WindowDescriptionsTest, TheNoticeStartsNoThreadForItsPictures) {
+    const int before = ThreadCount();
+    ASSERT_TRUE(rt::LoadWindow(NoticeWindow::Id, MainWindow::Id));
+    rt::PumpMessages();
+    EXPECT_EQ(ThreadCount(), before);
 }
 
 TEST_F(WindowDescriptionsTest, TextsStandAsWritten) {
