@@ -18,6 +18,8 @@
 #include <QPen>
 #include <QTextCursor>
 
+#include <algorithm>
+
 #include "runtime/messages.h"
 #include "runtime/qt_support.h"
 #include "runtime/qt_windows.h"
@@ -242,6 +244,10 @@ Text TransLabelWidget::Caption() const { return FromQStringLines(text()); }
 // --- picture box ------------------------------------------------------------------------
 
 void PictureData::Set(rt::Bytes bytes, QImage image, QSize size) {
+    // The program sets the picture a unit shows again and again (the answer panels', for
+    // every item): that keeps the decoded picture, shared as it was.
+    const bool same = std::equal(bytes.begin(), bytes.end(), Bytes.begin(), Bytes.end());
+    if (same && image.isNull() && !Image.isNull() && (size.isEmpty() || Image.size() == size)) return;
     Bytes.assign(bytes.begin(), bytes.end());
     Image = image.isNull() ? DecodeToImage(bytes, size) : std::move(image);
     if (Image.isNull()) Bytes.clear();  // what cannot be shown is no picture

@@ -140,6 +140,16 @@ TEST_F(WindowDescriptionsTest, PicturesLiveWhileTheirWindowIsLoaded) {
     EXPECT_EQ(rt::testing::HeldPictureBytes(), 0);
 }
 
+// The program sets the answer panels' picture again for every item: the three keep the
+// one image they share.
+TEST_F(WindowDescriptionsTest, SettingAPanelsPictureAgainKeepsItsImage) {
+    const long long held = rt::testing::HeldPictureBytes();
+    for (const rt::DrawPanelRef panel : {MainWindow::画板A, MainWindow::画板B, MainWindow::画板C})
+        rt::SetBackPicture(panel, res::answer_panel_jpg);
+    EXPECT_EQ(rt::testing::HeldPictureBytes(), held);
+    EXPECT_EQ(rt::GetBackPicture(MainWindow::画板B), Bytes(res::answer_panel_jpg));
+}
+
 // Brings a panel into view the way the program does: no frame, at the client's top left.
 void BringIntoView(const rt::ShapeBoxRef& panel) {
     rt::SetLineStyle(panel, 0);
