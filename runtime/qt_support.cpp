@@ -1,8 +1,11 @@
 // Conversions at the Qt boundary, fonts and picture placement.
 #include "runtime/qt_support.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QRect>
+
+#include <malloc.h>
 
 #include <cstring>
 
@@ -33,12 +36,34 @@ QColor ToQColor(Colour colour) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-QFont ProgramFont(int pixelHeight) {
-    QFont font(QStringLiteral(u"微软雅黑"));
+namespace {
+
+const QString kProgramFace = QStringLiteral(u"微软雅黑");
+
+// The program's face or, where it is missing, the first of its stand-ins that is installed,
+// looked up once.
+const QString& InstalledProgramFamily() {
+    static const QString family = [] {
+        if (QFontDatabase::hasFamily(kProgramFace)) return kProgramFace;
+        for (const QString& standIn : QFont::substitutes(kProgramFace))
+            if (QFontDatabase::hasFamily(standIn)) return standIn;
+        return kProgramFace;
+    }();
+    return family;
+}
+
+QFont FontOf(const QString& family, int pixelHeight) {
+    QFont font(family);
     font.setPixelSize(pixelHeight > 0 ? pixelHeight : 12);
     font.setWeight(QFont::Normal);
     return font;
 }
+
+}  // namespace
+
+QFont ProgramFont(int pixelHeight) { return FontOf(InstalledProgramFamily(), pixelHeight); }
+
+QFont ProgramFaceFont(int pixelHeight) { return FontOf(kProgramFace, pixelHeight); }
 
 void InstallFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral(u"微软雅黑"),
@@ -108,6 +133,8 @@ void DrawPicture(QPainter& painter, const QRect& box, const QImage& picture, Pic
         break;
     }
 }
+
+void ReturnFreedMemory() { malloc_trim(0); }
 
 }  // namespace rt::internal
 

@@ -25,9 +25,14 @@ Text FromQStringLines(const QString& text);
 
 QColor ToQColor(Colour colour);
 
-// "微软雅黑" at `pixelHeight` pixels, weight 400; the application maps the face to the
-// fonts that stand in for it (InstallFontSubstitutes).
+// "微软雅黑" at `pixelHeight` pixels, weight 400, or where it is missing the first installed
+// font that stands in for it (InstallFontSubstitutes, which comes first), named at once: a
+// font that names a missing face has Qt look for fallbacks for the face and again for its
+// substitute, for every script.
 QFont ProgramFont(int pixelHeight);
+// The same naming "微软雅黑" itself, for a box whose text formats read the face back; Qt
+// finds the stand-in through the substitution.
+QFont ProgramFaceFont(int pixelHeight);
 void InstallFontSubstitutes();
 
 // The picture in a PNG, JPEG or BMP file, premultiplied for drawing, at its own size or
@@ -41,5 +46,9 @@ QImage DecodeToImage(Bytes bytes, QSize size = {});
 QImage HeldImage(int width, int height);
 
 void DrawPicture(QPainter& painter, const QRect& box, const QImage& picture, PictureFit fit);
+
+// Gives the heap's free pages back to the system, wherever they lie: called when windows
+// have been deleted, since the allocator itself returns only the free end of its heap.
+void ReturnFreedMemory();
 
 }  // namespace rt::internal

@@ -122,7 +122,7 @@ void PopUpCopyMenu(QWidget& box, std::function<QString()> content, QPoint at) {
 template <typename Base>
 EditWidget<Base>::EditWidget(Form& form, int index, QWidget* parent, const ControlDescription& d)
     : UnitWidget<Base>(form, index, parent) {
-    this->setFont(ProgramFont(d.FontHeight));
+    this->setFont(std::is_same_v<Base, QTextEdit> ? ProgramFaceFont(d.FontHeight) : ProgramFont(d.FontHeight));
     QPalette palette = this->palette();
     const QColor back = ToQColor(d.BackColour), text = ToQColor(d.TextColour);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

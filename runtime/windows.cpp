@@ -304,6 +304,7 @@ void DeleteDestroyedForms() {
     // A layer is a child of its host: deleting the host first nulls the layer's pointer.
     std::vector<QPointer<Form>> destroyed = std::exchange(g_destroyed, {});
     for (QPointer<Form>& form : destroyed) delete form.data();
+    if (!destroyed.empty()) ReturnFreedMemory();
 }
 
 void DestroyAllWindows() {
