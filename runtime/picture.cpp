@@ -342,7 +342,8 @@ Picture ScalePicture(const Picture& picture, int width, int height) {
                 const size_t y = static_cast<size_t>(row.First) + dy;
                 for (size_t dx = 0; dx < column.Lengths.size(); ++dx) {
                     const size_t x = static_cast<size_t>(column.First) + dx;
-                    const unsigned char* source = picture.Rgba.data() + (y * static_cast<size_t>(picture.Width) + x) * 4;
+                    const unsigned char* source =
+                        picture.Rgba.data() + (y * static_cast<size_t>(picture.Width) + x) * 4;
                     const double share = row.Lengths[dy] * column.Lengths[dx];
                     const double weight = share * source[3];
                     area += share;

@@ -86,8 +86,7 @@ void ReleaseHeld(void* block) {
     delete[] bytes;
 }
 
-}  // namespace
-
+// Premultiplied ARGB32, its pixels not set, in a counted block.
 QImage HeldImage(int width, int height) {
     if (width <= 0 || height <= 0) return {};
     const size_t rowBytes = static_cast<size_t>(width) * 4, size = rowBytes * static_cast<size_t>(height);
@@ -97,6 +96,8 @@ QImage HeldImage(int width, int height) {
     return QImage(block + kHeldHeader, width, height, static_cast<qsizetype>(rowBytes),
                   QImage::Format_ARGB32_Premultiplied, &ReleaseHeld, block);
 }
+
+}  // namespace
 
 QImage DecodeToImage(Bytes bytes, QSize size) {
     if (bytes.empty()) return {};

@@ -37,13 +37,9 @@ void InstallFontSubstitutes();
 
 // The picture in a PNG, JPEG or BMP file, premultiplied for drawing, at its own size or
 // scaled to `size` (rt::ScalePicture); a null image for empty or undecodable bytes. Its
-// pixels are held (below).
+// pixels lie in a block that is counted while any copy of the image lives, so that what
+// the windows hold can be told (rt::testing::HeldPictureBytes).
 QImage DecodeToImage(Bytes bytes, QSize size = {});
-
-// Pictures the runtime keeps live in held blocks, counted while any copy of the image
-// lives, so that what the windows hold can be told (rt::testing::HeldPictureBytes).
-// HeldImage is premultiplied ARGB32 with its pixels not set.
-QImage HeldImage(int width, int height);
 
 void DrawPicture(QPainter& painter, const QRect& box, const QImage& picture, PictureFit fit);
 

@@ -355,7 +355,7 @@ DrawPanelWidget::DrawPanelWidget(Form& form, int index, QWidget* parent, const C
 
 void DrawPanelWidget::SetBackPicture(Bytes bytes) {
     // The drawing stays: it lies above the picture.
-    picture_.Set(bytes);
+    picture_.Set(bytes, {}, fit_ == PictureFit::Stretch ? size() : QSize());
     update();
 }
 

@@ -627,7 +627,8 @@ TEST(ScalePicture, EachNewPixelIsTheMeanOfWhatItCovers) {
     };
     const Case cases[] = {
         {"halved: pairs averaged", Row({kRed, kBlue, kGrey, kGrey}), 2, {{128, 0, 128, 255}, kGrey}},
-        {"three into two: the middle pixel split", Row({kRed, kGrey, kBlue}), 2, {{200, 30, 30, 255}, {30, 30, 200, 255}}},
+        {"three into two: the middle pixel split", Row({kRed, kGrey, kBlue}), 2,
+         {{200, 30, 30, 255}, {30, 30, 200, 255}}},
         {"a transparent pixel lends no colour, only its alpha", Row({kRed, kClear}), 1, {{255, 0, 0, 128}}},
         {"doubled: each pixel twice", Row({kRed, kBlue}), 4, {kRed, kRed, kBlue, kBlue}},
         {"the same size: unchanged", Row({kRed, kClear, kGrey}), 3, {kRed, {0, 0, 0, 0}, kGrey}},
@@ -636,7 +637,8 @@ TEST(ScalePicture, EachNewPixelIsTheMeanOfWhatItCovers) {
         const rt::Picture scaled = rt::ScalePicture(c.from, c.width, 1);
         ASSERT_EQ(scaled.Width, c.width) << c.what;
         ASSERT_EQ(scaled.Height, 1) << c.what;
-        for (int x = 0; x < c.width; ++x) EXPECT_EQ(PixelAt(scaled, x, 0), c.expected[static_cast<size_t>(x)]) << c.what << ", pixel " << x;
+        for (int x = 0; x < c.width; ++x)
+            EXPECT_EQ(PixelAt(scaled, x, 0), c.expected[static_cast<size_t>(x)]) << c.what << ", pixel " << x;
     }
     EXPECT_EQ(rt::ScalePicture(Row({kRed}), 0, 1), rt::Picture());
     EXPECT_EQ(rt::ScalePicture(rt::Picture(), 2, 2), rt::Picture());
