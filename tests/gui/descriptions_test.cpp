@@ -47,13 +47,14 @@ int ThreadCount() {
                                           std::filesystem::directory_iterator()));
 }
 
-// The notice's pictures are scaled on the GUI thread: a picture of a few thousand pixels
-// is no reason for a pool of threads.
-TEST_F(WindowDescriptionsTest, TheNoticeStartsNoThreadForItsPictures) {
-    const int before = ThreadCount();
+// Everything runs on the GUI thread: decoding and scaling the pictures of the four windows
+// (the notice's from 500 x 500 to 96 x 96) and painting them start no pool of threads.
+TEST_F(WindowDescriptionsTest, ThePicturesStartNoThread) {
+    ASSERT_TRUE(rt::LoadWindow(HelperWindow::Id, MainWindow::Id));
+    ASSERT_TRUE(rt::LoadWindow(OverlayWindow::Id, MainWindow::Id));
     ASSERT_TRUE(rt::LoadWindow(NoticeWindow::Id, MainWindow::Id));
-    rt::PumpMessages();
-    EXPECT_EQ(ThreadCount(), before);
+    rt::PumpMessages();  // shown and painted
+    EXPECT_EQ(ThreadCount(), 1);
 }
 
 TEST_F(WindowDescriptionsTest, TextsStandAsWritten) {
