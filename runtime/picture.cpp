@@ -309,7 +309,7 @@ namespace {
 // with the length of the part covered (in old pixels).
 struct Cover {
     int First = 0;
-    std::vector<double> Lengths;
+    std::vector<float> Lengths;
 };
 
 std::vector<Cover> Covers(int old, int count) {
@@ -320,7 +320,7 @@ std::vector<Cover> Covers(int old, int count) {
         Cover& cover = covers[static_cast<size_t>(i)];
         cover.First = static_cast<int>(begin);
         for (int k = cover.First; k < old && k < end; ++k)
-            cover.Lengths.push_back(std::min<double>(k + 1, end) - std::max<double>(k, begin));
+            cover.Lengths.push_back(static_cast<float>(std::min<double>(k + 1, end) - std::max<double>(k, begin)));
     }
     return covers;
 }
@@ -334,26 +334,27 @@ Picture ScalePicture(const Picture& picture, int width, int height) {
     Picture scaled = BlankPicture(width, height);
     scaled.HasAlpha = picture.HasAlpha;
     const std::vector<Cover> across = Covers(picture.Width, width), down = Covers(picture.Height, height);
+    const size_t stride = static_cast<size_t>(picture.Width) * 4;
     unsigned char* target = scaled.Rgba.data();
     for (const Cover& row : down) {
         for (const Cover& column : across) {
-            double area = 0, alpha = 0, colour[3] = {0, 0, 0};
-            for (size_t dy = 0; dy < row.Lengths.size(); ++dy) {
-                const size_t y = static_cast<size_t>(row.First) + dy;
-                for (size_t dx = 0; dx < column.Lengths.size(); ++dx) {
-                    const size_t x = static_cast<size_t>(column.First) + dx;
-                    const unsigned char* source =
-                        picture.Rgba.data() + (y * static_cast<size_t>(picture.Width) + x) * 4;
-                    const double share = row.Lengths[dy] * column.Lengths[dx];
-                    const double weight = share * source[3];
+            float area = 0, alpha = 0, colour[3] = {0, 0, 0};
+            const unsigned char* line = picture.Rgba.data() + static_cast<size_t>(row.First) * stride +
+                                        static_cast<size_t>(column.First) * 4;
+            for (const float rowShare : row.Lengths) {
+                const unsigned char* source = line;
+                for (const float columnShare : column.Lengths) {
+                    const float share = rowShare * columnShare, weight = share * source[3];
                     area += share;
                     alpha += weight;
                     for (int c = 0; c < 3; ++c) colour[c] += weight * source[c];
+                    source += 4;
                 }
+                line += stride;
             }
             for (int c = 0; c < 3; ++c)
-                target[c] = alpha > 0 ? static_cast<unsigned char>(colour[c] / alpha + 0.5) : 0;
-            target[3] = static_cast<unsigned char>(alpha / area + 0.5);
+                target[c] = alpha > 0 ? static_cast<unsigned char>(colour[c] / alpha + 0.5f) : 0;
+            target[3] = static_cast<unsigned char>(alpha / area + 0.5f);
             target += 4;
         }
     }

@@ -107,11 +107,11 @@ QImage DecodeToImage(Bytes bytes, QSize size) {
         picture = ScalePicture(*picture, size.width(), size.height());
     // Premultiplied straight from the decoder's rows: no intermediate image to convert.
     QImage image = HeldImage(picture->Width, picture->Height);
+    auto* pixel = reinterpret_cast<QRgb*>(image.bits());  // rows without padding
     const unsigned char* source = picture->Rgba.data();
-    for (int y = 0; y < picture->Height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture->Width; ++x, source += 4)
-            row[x] = qPremultiply(qRgba(source[0], source[1], source[2], source[3]));
+    for (const unsigned char* end = source + picture->Rgba.size(); source != end; source += 4, ++pixel) {
+        const QRgb colour = qRgba(source[0], source[1], source[2], source[3]);
+        *pixel = source[3] == 0xFF ? colour : qPremultiply(colour);
     }
     return image;
 }
