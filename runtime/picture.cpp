@@ -7,9 +7,10 @@
 // destructor, and the outer function releases the library's state whichever way the inner
 // one returned.
 //
-// Index: helpers · PNG · JPEG · BMP reading · BMP writing · by signature
+// Index: helpers · PNG · JPEG · BMP reading · BMP writing · scaling · by signature
 #include "runtime/picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -300,6 +301,64 @@ std::optional<Picture> DecodeBmp(std::span<const unsigned char> bytes) {
     }
     picture.HasAlpha = anyAlpha;
     return picture;
+}
+
+namespace {
+
+// The old pixels that new pixel `i` of `count` covers along a side of `old` pixels, each
+// with the length of the part covered (in old pixels).
+struct Cover {
+    int First = 0;
+    std::vector<float> Lengths;
+};
+
+std::vector<Cover> Covers(int old, int count) {
+    std::vector<Cover> covers(static_cast<size_t>(count));
+    const double step = static_cast<double>(old) / count;
+    for (int i = 0; i < count; ++i) {
+        const double begin = i * step, end = (i + 1) * step;
+        Cover& cover = covers[static_cast<size_t>(i)];
+        cover.First = static_cast<int>(begin);
+        for (int k = cover.First; k < old && k < end; ++k)
+            cover.Lengths.push_back(static_cast<float>(std::min<double>(k + 1, end) - std::max<double>(k, begin)));
+    }
+    return covers;
+}
+
+}  // namespace
+
+Picture ScalePicture(const Picture& picture, int width, int height) {
+    if (picture.Width <= 0 || picture.Height <= 0 || width <= 0 || height <= 0 ||
+        picture.Rgba.size() != static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height) * 4)
+        return {};
+    Picture scaled = BlankPicture(width, height);
+    scaled.HasAlpha = picture.HasAlpha;
+    const std::vector<Cover> across = Covers(picture.Width, width), down = Covers(picture.Height, height);
+    const size_t stride = static_cast<size_t>(picture.Width) * 4;
+    unsigned char* target = scaled.Rgba.data();
+    for (const Cover& row : down) {
+        for (const Cover& column : across) {
+            float area = 0, alpha = 0, colour[3] = {0, 0, 0};
+            const unsigned char* line = picture.Rgba.data() + static_cast<size_t>(row.First) * stride +
+                                        static_cast<size_t>(column.First) * 4;
+            for (const float rowShare : row.Lengths) {
+                const unsigned char* source = line;
+                for (const float columnShare : column.Lengths) {
+                    const float share = rowShare * columnShare, weight = share * source[3];
+                    area += share;
+                    alpha += weight;
+                    for (int c = 0; c < 3; ++c) colour[c] += weight * source[c];
+                    source += 4;
+                }
+                line += stride;
+            }
+            for (int c = 0; c < 3; ++c)
+                target[c] = alpha > 0 ? static_cast<unsigned char>(colour[c] / alpha + 0.5f) : 0;
+            target[3] = static_cast<unsigned char>(alpha / area + 0.5f);
+            target += 4;
+        }
+    }
+    return scaled;
 }
 
 std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes) {

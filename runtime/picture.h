@@ -28,6 +28,12 @@ std::optional<Picture> DecodeBmp(std::span<const unsigned char> bytes);
 // Chooses the decoder by the file signature (PNG, JPEG or "BM").
 std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes);
 
+// The picture at width x height: each new pixel is the mean of the old pixels its area
+// covers, in proportion to how much of each it covers, colours weighted by their alpha (a
+// transparent pixel lends no colour). A reduction keeps every old pixel's share. An empty
+// picture or size gives an empty picture.
+Picture ScalePicture(const Picture& picture, int width, int height);
+
 // A complete BMP file image: "BM" file header, 40-byte info header, no colour table, rows
 // bottom-up. 24-bit rows are padded to a multiple of 4 bytes; 32-bit keeps the alpha.
 // An empty picture, or one whose Rgba is not Width * Height * 4 bytes, gives no bytes.

@@ -18,6 +18,8 @@
 #include <QPen>
 #include <QTextCursor>
 
+#include <algorithm>
+
 #include "runtime/files.h"
 #include "runtime/messages.h"
 #include "runtime/qt_support.h"
@@ -121,7 +123,7 @@ void PopUpCopyMenu(QWidget& box, std::function<QString()> content, QPoint at) {
 template <typename Base>
 EditWidget<Base>::EditWidget(Form& form, int index, QWidget* parent, const ControlDescription& d)
     : UnitWidget<Base>(form, index, parent) {
-    this->setFont(ProgramFont(d.FontHeight));
+    this->setFont(std::is_same_v<Base, QTextEdit> ? ProgramFaceFont(d.FontHeight) : ProgramFont(d.FontHeight));
     QPalette palette = this->palette();
     const QColor back = ToQColor(d.BackColour), text = ToQColor(d.TextColour);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -242,9 +244,13 @@ Text TransLabelWidget::Caption() const { return FromQStringLines(text()); }
 
 // --- picture box ------------------------------------------------------------------------
 
-void PictureData::Set(rt::Bytes bytes, QImage image) {
+void PictureData::Set(rt::Bytes bytes, QImage image, QSize size) {
+    // The program sets the picture a unit shows again and again (the answer panels', for
+    // every item): that keeps the decoded picture, shared as it was.
+    const bool same = std::equal(bytes.begin(), bytes.end(), Bytes.begin(), Bytes.end());
+    if (same && image.isNull() && !Image.isNull() && (size.isEmpty() || Image.size() == size)) return;
     Bytes.assign(bytes.begin(), bytes.end());
-    Image = image.isNull() ? DecodeToImage(bytes) : std::move(image);
+    Image = image.isNull() ? DecodeToImage(bytes, size) : std::move(image);
     if (Image.isNull()) Bytes.clear();  // what cannot be shown is no picture
 }
 
@@ -255,8 +261,7 @@ PicBoxWidget::PicBoxWidget(Form& form, int index, QWidget* parent, const Control
 }
 
 void PicBoxWidget::SetPicture(Bytes bytes) {
-    picture_.Set(bytes);
-    scaled_ = {};
+    picture_.Set(bytes, {}, fit_ == PictureFit::Stretch ? size() : QSize());
     update();
 }
 
@@ -265,11 +270,11 @@ void PicBoxWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), back_);
     if (picture_.Image.isNull()) return;
     if (fit_ != PictureFit::Stretch) return DrawPicture(painter, rect(), picture_.Image, fit_);
-    // A smooth scale of the picture itself, kept for the box's size: drawImage's own
-    // filtering blurs strong reductions (500 to 96 pixels) less well than a scaled copy.
-    if (scaled_.size() != size())
-        scaled_ = picture_.Image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    DrawPicture(painter, rect(), scaled_, PictureFit::TopLeft);
+    // Scaled by area, which keeps strong reductions (500 to 96 pixels) sharp where the
+    // painter's own filtering would blur them. A box that has been resized since scales the
+    // picture again from its bytes.
+    if (picture_.Image.size() != size()) picture_.Image = DecodeToImage(picture_.Bytes, size());
+    DrawPicture(painter, rect(), picture_.Image, PictureFit::TopLeft);
 }
 
 // --- picture button ---------------------------------------------------------------------
@@ -351,7 +356,7 @@ DrawPanelWidget::DrawPanelWidget(Form& form, int index, QWidget* parent, const C
 
 void DrawPanelWidget::SetBackPicture(Bytes bytes) {
     // The drawing stays: it lies above the picture.
-    picture_.Set(bytes);
+    picture_.Set(bytes, {}, fit_ == PictureFit::Stretch ? size() : QSize());
     update();
 }
 

@@ -189,10 +189,12 @@ public:
 };
 
 // A picture and the bytes of the file it came from, which the picture properties read back.
+// A stretched picture is kept only as its box shows it, at the box's size.
 struct PictureData {
     std::vector<unsigned char> Bytes;
     QImage Image;
-    void Set(rt::Bytes bytes, QImage image = {});
+    // `image`: the picture decoded already; else it is decoded, and scaled to `size` if given.
+    void Set(rt::Bytes bytes, QImage image = {}, QSize size = {});
 };
 
 class PicBoxWidget final : public UnitWidget<QWidget> {
@@ -208,7 +210,6 @@ private:
     QColor back_;
     PictureFit fit_;
     PictureData picture_;
-    QImage scaled_;  // the picture scaled to the box, when it is stretched
 };
 
 class PicBtnWidget final : public UnitWidget<QWidget> {

@@ -51,6 +51,9 @@ void CallLater(std::function<void()> action);
 void FireTimer(const TimerRef& timer);
 bool IsTimerRunning(const TimerRef& timer);
 
+// The bytes of the decoded pictures that the runtime holds now, for all windows.
+long long HeldPictureBytes();
+
 // The client area of the window's top-level window as it is drawn now, layers included.
 Picture GrabWindow(WindowId window);
 // The same client area as the platform shows it now: what has been painted and flushed to

@@ -7,7 +7,8 @@
 // `DescriptionProblem` finds what the compiler can check (names, parents, which events a
 // kind has) and is used both in a `static_assert` beside each description and again when
 // the runtime loads the descriptions; the runtime adds what only it can check (every
-// bound routine registered with the right signature, every picture decodes). Texts are GBK
+// bound routine registered with the right signature; every picture decodes, checked when
+// its window is loaded). Texts are GBK
 // bytes; pictures are the bytes of PNG, JPEG or BMP files. No Qt here.
 //
 // Index: settings enums · ControlDescription · events · WindowDescription · checks

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "runtime/fatal.h"
 #include "runtime/qt_support.h"
@@ -30,10 +31,9 @@ namespace {
 
 // --- prepared descriptions --------------------------------------------------------------
 
+// What start-up prepares of a description: a walk of its tables, no picture decoded.
 struct PreparedWindow {
     const WindowDescription* Description = nullptr;
-    std::vector<QImage> Pictures;     // per control: its picture, decoded
-    std::vector<QImage> HotPictures;  // per control: its mouse-over picture
     std::vector<UnitRoutines> Routines;
 };
 
@@ -63,14 +63,33 @@ PreparedWindow Prepare(const WindowDescription& d) {
         const int unit = binding.Control.empty() ? -1 : detail::FindControl(d, binding.Control);
         prepared.Routines[static_cast<size_t>(unit + 1)][static_cast<size_t>(binding.On)] = routine;
     }
-    for (const ControlDescription& c : d.Controls) {
-        QImage picture = DecodeToImage(c.Picture), hot = DecodeToImage(c.HotPicture);
-        if (!c.Picture.empty() && picture.isNull()) DamagedDescription(d, c.Name, "picture does not decode");
-        if (!c.HotPicture.empty() && hot.isNull()) DamagedDescription(d, c.Name, "mouse-over picture does not decode");
-        prepared.Pictures.push_back(std::move(picture));
-        prepared.HotPictures.push_back(std::move(hot));
-    }
     return prepared;
+}
+
+// The pictures of a window's controls, decoded when the window is loaded, a stretched one
+// straight to its box's size; they live in the controls, and go with them. Controls that
+// show the same bytes at the same size share one image.
+struct WindowPictures {
+    std::vector<QImage> Normal;  // per control: its picture
+    std::vector<QImage> Hot;     // per control: its mouse-over picture
+};
+
+WindowPictures DecodePictures(const WindowDescription& d) {
+    WindowPictures pictures;
+    std::map<std::tuple<const unsigned char*, size_t, int, int>, QImage> decoded;
+    auto decode = [&](Bytes bytes, QSize size, std::string_view control, std::string_view problem) {
+        if (bytes.empty()) return QImage();
+        auto [at, fresh] = decoded.try_emplace({bytes.data(), bytes.size(), size.width(), size.height()});
+        if (fresh) at->second = DecodeToImage(bytes, size);
+        if (at->second.isNull()) DamagedDescription(d, control, problem);
+        return at->second;
+    };
+    for (const ControlDescription& c : d.Controls) {
+        const QSize size = c.Fit == PictureFit::Stretch ? QSize(c.Width, c.Height) : QSize();
+        pictures.Normal.push_back(decode(c.Picture, size, c.Name, "picture does not decode"));
+        pictures.Hot.push_back(decode(c.HotPicture, size, c.Name, "mouse-over picture does not decode"));
+    }
+    return pictures;
 }
 
 // --- the table of loaded windows --------------------------------------------------------
@@ -86,8 +105,8 @@ QEventLoop* g_mainLoop = nullptr;
 
 // --- building a window ------------------------------------------------------------------
 
-UnitBase* MakeUnit(Form& form, int index, QWidget* parent, const ControlDescription& c, const PreparedWindow& p) {
-    const QImage& picture = p.Pictures[static_cast<size_t>(index)];
+UnitBase* MakeUnit(Form& form, int index, QWidget* parent, const ControlDescription& c, const WindowPictures& p) {
+    const QImage& picture = p.Normal[static_cast<size_t>(index)];
     switch (c.Kind) {
     case ControlKind::EditBox:
         if (c.ReadOnly) return new ReadOnlyEditWidget(form, index, parent, c);
@@ -96,7 +115,7 @@ UnitBase* MakeUnit(Form& form, int index, QWidget* parent, const ControlDescript
     case ControlKind::TransLabel: return new TransLabelWidget(form, index, parent, c);
     case ControlKind::PicBox: return new PicBoxWidget(form, index, parent, c, picture);
     case ControlKind::PicBtn:
-        return new PicBtnWidget(form, index, parent, c, picture, p.HotPictures[static_cast<size_t>(index)]);
+        return new PicBtnWidget(form, index, parent, c, picture, p.Hot[static_cast<size_t>(index)]);
     case ControlKind::ShapeBox: return new ShapeBoxWidget(form, index, parent, c);
     case ControlKind::DrawPanel: return new DrawPanelWidget(form, index, parent, c, picture);
     case ControlKind::CartoonBox: return new CartoonBoxWidget(form, index, parent, c);
@@ -107,13 +126,12 @@ UnitBase* MakeUnit(Form& form, int index, QWidget* parent, const ControlDescript
     return nullptr;
 }
 
-void BuildControls(Form& form, const PreparedWindow& p) {
-    const WindowDescription& d = *p.Description;
+void BuildControls(Form& form, const WindowDescription& d, const WindowPictures& pictures) {
     for (size_t i = 0; i < d.Controls.size(); ++i) {
         const ControlDescription& c = d.Controls[i];
         QWidget* parent = &form;
         if (!c.Parent.empty()) parent = form.Unit(detail::FindControl(d, c.Parent))->Widget();
-        UnitBase* unit = MakeUnit(form, static_cast<int>(i), parent, c, p);
+        UnitBase* unit = MakeUnit(form, static_cast<int>(i), parent, c, pictures);
         if (QWidget* widget = unit->Widget()) {
             widget->setGeometry(c.Left, c.Top, c.Width, c.Height);
             widget->setVisible(c.Visible);
@@ -287,6 +305,7 @@ void DeleteDestroyedForms() {
     // A layer is a child of its host: deleting the host first nulls the layer's pointer.
     std::vector<QPointer<Form>> destroyed = std::exchange(g_destroyed, {});
     for (QPointer<Form>& form : destroyed) delete form.data();
+    if (!destroyed.empty()) ReturnFreedMemory();
 }
 
 void DestroyAllWindows() {
@@ -328,7 +347,7 @@ bool LoadWindow(WindowId window, WindowId parent, bool modal) {
     const PreparedWindow& prepared = found->second;
     const WindowDescription& d = *prepared.Description;
     auto* form = new Form(d, prepared.Routines, host, parent);
-    BuildControls(*form, prepared);
+    BuildControls(*form, d, DecodePictures(d));
     form->SetOuterRect(CentredOnScreen(d.Width, d.Height));
     if (host) form->raise();
     g_forms[window] = form;

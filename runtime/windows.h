@@ -16,14 +16,16 @@
 namespace rt {
 
 // Checks the descriptions (what DescriptionProblem finds, and that every bound routine is
-// registered with the signature of its event and every picture decodes), decodes their
-// pictures and binds their events. A damaged description is the fatal error
-// "载入窗口模板数据段出错!". A description given again replaces the one with its id.
+// registered with the signature of its event) and binds their events; no picture is
+// decoded here. A damaged description is the fatal error "载入窗口模板数据段出错!". A
+// description given again replaces the one with its id.
 void LoadWindowDescriptions(std::span<const WindowDescription* const> descriptions);
 
 // Creates the window and its controls, runs its Created routine and shows it when its
-// description says so. A modal load returns only when the window has been destroyed,
-// running the events meanwhile and keeping input from every other window's controls.
+// description says so. Its pictures are decoded now and freed with the window; one that
+// does not decode is the fatal error "载入窗口模板数据段出错!". A modal load returns only
+// when the window has been destroyed, running the events meanwhile and keeping input from
+// every other window's controls.
 // False when there is no description with that id; loading a loaded window activates it.
 bool LoadWindow(WindowId window, WindowId parent = 0, bool modal = false);
 // Loads the first window of the program; failing, that is the fatal error "载入启动窗口失败".

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "res/pictures.h"
 #include "resources/windows/descriptions.h"
 #include "resources/windows/helper_window.h"
@@ -37,6 +40,21 @@ protected:
 template <size_t N>
 std::vector<unsigned char> Bytes(const std::array<unsigned char, N>& data) {
     return {data.begin(), data.end()};
+}
+
+int ThreadCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                          std::filesystem::directory_iterator()));
+}
+
+// Everything runs on the GUI thread: decoding and scaling the pictures of the four windows
+// (the notice's from 500 x 500 to 96 x 96) and painting them start no pool of threads.
+TEST_F(WindowDescriptionsTest, ThePicturesStartNoThread) {
+    ASSERT_TRUE(rt::LoadWindow(HelperWindow::Id, MainWindow::Id));
+    ASSERT_TRUE(rt::LoadWindow(OverlayWindow::Id, MainWindow::Id));
+    ASSERT_TRUE(rt::LoadWindow(NoticeWindow::Id, MainWindow::Id));
+    rt::PumpMessages();  // shown and painted
+    EXPECT_EQ(ThreadCount(), 1);
 }
 
 TEST_F(WindowDescriptionsTest, TextsStandAsWritten) {
@@ -102,6 +120,35 @@ TEST_F(WindowDescriptionsTest, PicturesAreTheResourcesAndTimersStartAsDescribed)
     EXPECT_EQ(rt::GetPicture(NoticeWindow::图片框1), Bytes(res::mouse_right_png));
     EXPECT_EQ(rt::GetWidth(NoticeWindow::Self), 355);
     EXPECT_EQ(rt::GetHeight(NoticeWindow::Self), 508);
+}
+
+// Nothing is decoded before a window is loaded; its pictures go with it. MainWindow holds
+// the title, the four buttons' two pictures each and one answer-panel picture for the
+// three panels; the notice keeps its three pictures only at their boxes' sizes.
+TEST_F(WindowDescriptionsTest, PicturesLiveWhileTheirWindowIsLoaded) {
+    rt::testing::ResetRuntime();
+    LoadWindowDescriptionsWithoutBindings();
+    EXPECT_EQ(rt::testing::HeldPictureBytes(), 0);
+    ASSERT_TRUE(rt::LoadWindow(MainWindow::Id));
+    const long long main = rt::testing::HeldPictureBytes();
+    EXPECT_EQ(main, 4 * (332 * 80 + 2 * 2 * 107 * 48 + 2 * 2 * 89 * 40 + 288 * 40));
+    ASSERT_TRUE(rt::LoadWindow(NoticeWindow::Id, MainWindow::Id));
+    rt::PumpMessages();
+    EXPECT_EQ(rt::testing::HeldPictureBytes() - main, 4 * (56 * 72 + 2 * 96 * 96));
+    rt::DestroyWindow(NoticeWindow::Id);
+    EXPECT_EQ(rt::testing::HeldPictureBytes(), main);
+    rt::DestroyWindow(MainWindow::Id);
+    EXPECT_EQ(rt::testing::HeldPictureBytes(), 0);
+}
+
+// The program sets the answer panels' picture again for every item: the three keep the
+// one image they share.
+TEST_F(WindowDescriptionsTest, SettingAPanelsPictureAgainKeepsItsImage) {
+    const long long held = rt::testing::HeldPictureBytes();
+    for (const rt::DrawPanelRef panel : {MainWindow::画板A, MainWindow::画板B, MainWindow::画板C})
+        rt::SetBackPicture(panel, res::answer_panel_jpg);
+    EXPECT_EQ(rt::testing::HeldPictureBytes(), held);
+    EXPECT_EQ(rt::GetBackPicture(MainWindow::画板B), Bytes(res::answer_panel_jpg));
 }
 
 // Brings a panel into view the way the program does: no frame, at the client's top left.

@@ -1,4 +1,4 @@
-// The picture decoders (PNG, JPEG, BMP) and the BMP writers.
+// The picture decoders (PNG, JPEG, BMP), the BMP writers and scaling.
 //
 // Small PNG and JPEG fixtures are written here with libpng and libjpeg themselves, so each
 // colour type, bit depth and layout the decoders must expand is checked against pixel
@@ -605,6 +605,61 @@ TEST(DecodePicture, ChoosesTheDecoderBySignature) {
     // A GIF is none of them.
     const Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0};
     EXPECT_FALSE(rt::DecodePicture(gif));
+}
+
+// A picture of `width` x 1 from its pixels, left to right.
+rt::Picture Row(std::initializer_list<Rgba> pixels) {
+    rt::Picture p;
+    p.Width = static_cast<int>(pixels.size());
+    p.Height = 1;
+    for (const Rgba& px : pixels)
+        for (int c : px) p.Rgba.push_back(static_cast<uint8_t>(c));
+    return p;
+}
+
+TEST(ScalePicture, EachNewPixelIsTheMeanOfWhatItCovers) {
+    constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClear{0, 255, 0, 0}, kGrey{90, 90, 90, 255};
+    struct Case {
+        const char* what;
+        rt::Picture from;
+        int width;
+        std::vector<Rgba> expected;
+    };
+    const Case cases[] = {
+        {"halved: pairs averaged", Row({kRed, kBlue, kGrey, kGrey}), 2, {{128, 0, 128, 255}, kGrey}},
+        {"three into two: the middle pixel split", Row({kRed, kGrey, kBlue}), 2,
+         {{200, 30, 30, 255}, {30, 30, 200, 255}}},
+        {"a transparent pixel lends no colour, only its alpha", Row({kRed, kClear}), 1, {{255, 0, 0, 128}}},
+        {"doubled: each pixel twice", Row({kRed, kBlue}), 4, {kRed, kRed, kBlue, kBlue}},
+        {"the same size: unchanged", Row({kRed, kClear, kGrey}), 3, {kRed, {0, 0, 0, 0}, kGrey}},
+    };
+    for (const Case& c : cases) {
+        const rt::Picture scaled = rt::ScalePicture(c.from, c.width, 1);
+        ASSERT_EQ(scaled.Width, c.width) << c.what;
+        ASSERT_EQ(scaled.Height, 1) << c.what;
+        for (int x = 0; x < c.width; ++x)
+            EXPECT_EQ(PixelAt(scaled, x, 0), c.expected[static_cast<size_t>(x)]) << c.what << ", pixel " << x;
+    }
+    EXPECT_EQ(rt::ScalePicture(Row({kRed}), 0, 1), rt::Picture());
+    EXPECT_EQ(rt::ScalePicture(rt::Picture(), 2, 2), rt::Picture());
+}
+
+TEST(ScalePicture, AReductionOfABuiltInPictureKeepsItsColoursWhereTheyAreEven) {
+    // 500 x 500 into 96 x 96 as the notice shows it: the background at the corners stays
+    // exactly, and the mean colour of the whole stays within rounding.
+    const auto mouse = rt::DecodePicture(res::mouse_left_png);
+    ASSERT_TRUE(mouse);
+    const rt::Picture small = rt::ScalePicture(*mouse, 96, 96);
+    ASSERT_EQ(small.Width, 96);
+    ASSERT_EQ(small.Height, 96);
+    EXPECT_EQ(PixelAt(small, 0, 0), PixelAt(*mouse, 0, 0));
+    EXPECT_EQ(PixelAt(small, 95, 95), PixelAt(*mouse, 499, 499));
+    auto mean = [](const rt::Picture& p, int c) {
+        double sum = 0;
+        for (size_t k = static_cast<size_t>(c); k < p.Rgba.size(); k += 4) sum += p.Rgba[k];
+        return sum / (p.Rgba.size() / 4);
+    };
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(mean(small, c), mean(*mouse, c), 0.5) << "channel " << c;
 }
 
 }  // namespace

@@ -84,21 +84,37 @@ TEST_F(DescriptionsTest, ADamagedDescriptionIsFatalWhenLoaded) {
 
     static constexpr std::array kUnregistered = {EventBinding{.On = Event::Created, .Routine = "未登记"}};
     static constexpr std::array kWrongSignature = {EventBinding{.On = Event::Created, .Routine = "M"}};
+    static constexpr rt::WindowDescription kDamaged[] = {
+        Window(kParentMissing),
+        Window(kLabelAndTimer, kUnregistered),
+        Window(kLabelAndTimer, kWrongSignature),
+    };
+    for (const rt::WindowDescription& damaged : kDamaged) {
+        const rt::WindowDescription* list[] = {&kGood, &damaged};
+        EXPECT_EXIT(rt::LoadWindowDescriptions(list), ::testing::ExitedWithCode(255),
+                    "运行时出错!\r?\n\r?\n错误信息：载入窗口模板数据段出错!");
+    }
+}
+
+// Pictures are decoded when their window is loaded, not at start-up: a picture that does
+// not decode lets the descriptions load and ends the program when its window is loaded.
+TEST_F(DescriptionsTest, APictureThatDoesNotDecodeIsFatalWhenItsWindowIsLoaded) {
     static constexpr unsigned char kNotAPicture[] = {0xFF, 0xD8, 0xFF, 0x00, 0x01};
     static constexpr std::array kBadPicture = {
         ControlDescription{.Kind = ControlKind::PicBox, .Name = "图片框", .Picture = kNotAPicture}};
     static constexpr std::array kBadHotPicture = {ControlDescription{
         .Kind = ControlKind::PicBtn, .Name = "按钮", .Picture = res::button_new_png, .HotPicture = kNotAPicture}};
-    static constexpr rt::WindowDescription kDamaged[] = {
-        Window(kParentMissing),
-        Window(kLabelAndTimer, kUnregistered),
-        Window(kLabelAndTimer, kWrongSignature),
-        Window(kBadPicture),
-        Window(kBadHotPicture),
-    };
+    static constexpr rt::WindowDescription kDamaged[] = {Window(kBadPicture), Window(kBadHotPicture)};
     for (const rt::WindowDescription& damaged : kDamaged) {
-        const rt::WindowDescription* list[] = {&kGood, &damaged};
-        EXPECT_EXIT(rt::LoadWindowDescriptions(list), ::testing::ExitedWithCode(255),
+        const rt::WindowDescription* list[] = {&damaged};
+        EXPECT_EXIT(
+            {
+                rt::LoadWindowDescriptions(list);
+                std::_Exit(7);
+            },
+            ::testing::ExitedWithCode(7), "");
+        rt::LoadWindowDescriptions(list);
+        EXPECT_EXIT(rt::LoadWindow(damaged.Id), ::testing::ExitedWithCode(255),
                     "运行时出错!\r?\n\r?\n错误信息：载入窗口模板数据段出错!");
     }
 }
