@@ -8,10 +8,10 @@
 // Each run is timed from just before its exec to its first painted frame (of the opening
 // screen, for Mirevo); private memory (Private_Clean + Private_Dirty) is read by the
 // process itself at that frame, and for Mirevo once more after all 187 answers. Medians
-// and their ratios to the bare program are printed. The files both map from outside the
-// build tree (libraries, plug-ins, fonts) are held mapped meanwhile, so that they count as
-// shared whatever else runs (see main). Not a test: the times depend on the machine and its
-// load.
+// and their ratios to the bare program are printed twice: as the machine maps the files,
+// and with the files both map from outside the build tree (libraries, plug-ins, fonts) held
+// mapped, so that they count as shared whatever else runs (see main). Not a test: the times
+// depend on the machine and its load.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -203,39 +203,50 @@ int main(int argc, char** argv) {
     const std::string bare = (here / "bench_bare_qt_window").string();
     const std::string mirevo = (here / "mirevo_startup_probe").string();
 
-    // A page of a file that other processes map too is shared, so without this the figures
-    // would swing with whatever else runs on the machine (another Qt program makes Qt's
-    // pages shared, another program that reads JPEGs libjpeg's). Every page of every file
-    // from outside the build tree that either program maps is therefore held mapped here
-    // throughout, as a desktop's other programs would: libraries, plug-ins and fonts count
-    // as shared for both, and what counts is each program's own memory and binary.
-    const std::vector<std::string> files = FilesMappedOutside(here.parent_path(), bare, mirevo);
-    const long long heldKb = HoldPages(files);
     // One run of each first, not counted: files and fonts are then in the page cache for all.
     RunOnce(bare, {});
     RunOnce(mirevo, {"--questionnaire"});
-    std::vector<Run> bareRuns, mirevoRuns;
-    for (int round = 0; round < rounds; ++round) {
-        if (round % 2 == 0) bareRuns.push_back(RunOnce(bare, {}));
-        mirevoRuns.push_back(RunOnce(mirevo, {"--questionnaire"}));
-        if (round % 2 == 1) bareRuns.push_back(RunOnce(bare, {}));
-    }
-
-    auto column = [](const std::vector<Run>& runs, auto field) {
-        std::vector<double> values;
-        for (const Run& r : runs) values.push_back(static_cast<double>(r.*field));
-        return Median(values);
+    const auto measure = [&](const char* condition) {
+        std::vector<Run> bareRuns, mirevoRuns;
+        for (int round = 0; round < rounds; ++round) {
+            if (round % 2 == 0) bareRuns.push_back(RunOnce(bare, {}));
+            mirevoRuns.push_back(RunOnce(mirevo, {"--questionnaire"}));
+            if (round % 2 == 1) bareRuns.push_back(RunOnce(bare, {}));
+        }
+        auto column = [](const std::vector<Run>& runs, auto field) {
+            std::vector<double> values;
+            for (const Run& r : runs) values.push_back(static_cast<double>(r.*field));
+            return Median(values);
+        };
+        const double bareMs = column(bareRuns, &Run::FrameMs), mirevoMs = column(mirevoRuns, &Run::FrameMs);
+        const double bareKb = column(bareRuns, &Run::FrameKb), mirevoKb = column(mirevoRuns, &Run::FrameKb);
+        const double answeredKb = column(mirevoRuns, &Run::QuestionnaireKb);
+        std::printf("platform %s, %d rounds interleaved, medians; %s\n", platform ? platform : "xcb (DISPLAY)",
+                    rounds, condition);
+        std::printf("%-40s %10s %10s %8s\n", "", "bare Qt", "Mirevo", "ratio");
+        std::printf("%-40s %10.1f %10.1f %8.2f\n", "exec to first painted frame (ms)", bareMs, mirevoMs,
+                    mirevoMs / bareMs);
+        std::printf("%-40s %10.0f %10.0f %8.2f\n", "private memory at the opening screen (kB)", bareKb, mirevoKb,
+                    mirevoKb / bareKb);
+        std::printf("%-40s %10.0f %10.0f %8.2f\n", "private memory after 187 answers (kB)", bareKb, answeredKb,
+                    answeredKb / bareKb);
     };
-    const double bareMs = column(bareRuns, &Run::FrameMs), mirevoMs = column(mirevoRuns, &Run::FrameMs);
-    const double bareKb = column(bareRuns, &Run::FrameKb), mirevoKb = column(mirevoRuns, &Run::FrameKb);
-    const double answeredKb = column(mirevoRuns, &Run::QuestionnaireKb);
-    std::printf("platform %s, %d rounds interleaved, medians; %zu files (%lld kB) held mapped\n",
-                platform ? platform : "xcb (DISPLAY)", rounds, files.size(), heldKb);
-    std::printf("%-40s %10s %10s %8s\n", "", "bare Qt", "Mirevo", "ratio");
-    std::printf("%-40s %10.1f %10.1f %8.2f\n", "exec to first painted frame (ms)", bareMs, mirevoMs, mirevoMs / bareMs);
-    std::printf("%-40s %10.0f %10.0f %8.2f\n", "private memory at the opening screen (kB)", bareKb, mirevoKb,
-                mirevoKb / bareKb);
-    std::printf("%-40s %10.0f %10.0f %8.2f\n", "private memory after 187 answers (kB)", bareKb, answeredKb,
-                answeredKb / bareKb);
+
+    // First as each program finds the machine: a page of a library that no other process
+    // maps counts as private, so the libraries only Mirevo uses (libjpeg, Boost.Regex, Qt's
+    // text-edit code) count as its own.
+    measure("files as the machine maps them");
+
+    // Then with every page of every file from outside the build tree that either program
+    // maps held mapped here, as a desktop's other programs would hold them: libraries,
+    // plug-ins and fonts count as shared for both, and what counts is each program's own
+    // memory and binary. The figures then no longer swing with whatever else runs (another
+    // Qt program makes Qt's pages shared, another program that reads JPEGs libjpeg's).
+    const std::vector<std::string> files = FilesMappedOutside(here.parent_path(), bare, mirevo);
+    const long long heldKb = HoldPages(files);
+    const std::string held = std::to_string(files.size()) + " files (" + std::to_string(heldKb) +
+                             " kB) from outside the build tree held mapped";
+    std::printf("\n");
+    measure(held.c_str());
     return 0;
 }
