@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -58,13 +57,14 @@ bool ShowRealDialog(const CommonDlgRef& ref, const CommonDlgUnit& unit) {
     dialog.setWindowModality(Qt::ApplicationModal);
     if (const QStringList filters = NameFilters(unit.Filter); !filters.isEmpty()) dialog.setNameFilters(filters);
     if (!unit.InitialFolder.empty()) dialog.setDirectory(ToQString(unit.InitialFolder));
-    if (!unit.FileName.empty()) dialog.selectFile(QFile::decodeName(unit.FileName.c_str()));  // a name with a folder opens there
+    // A name with a folder opens there.
+    if (!unit.FileName.empty()) dialog.selectFile(ToQPath(unit.FileName));
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList chosen = dialog.selectedFiles();
     // The nested loop ran the program's events: the dialog's window may be gone now.
     auto* after = FindUnitAs<CommonDlgUnit>(ref);
     if (chosen.isEmpty() || !after) return false;
-    after->FileName = QFile::encodeName(QDir::toNativeSeparators(chosen.first())).toStdString();
+    after->FileName = FromQPath(chosen.first());
     return true;
 }
 
@@ -112,9 +112,9 @@ std::optional<WaitingFileDialog> CurrentFileDialog() {
     waiting.AcceptLabel = FromQString(dialog->labelText(QFileDialog::Accept));
     waiting.RejectLabel = FromQString(dialog->labelText(QFileDialog::Reject));
     for (const QString& filter : dialog->nameFilters()) waiting.NameFilters.push_back(FromQString(filter));
-    waiting.Folder = QFile::encodeName(QDir::toNativeSeparators(dialog->directory().absolutePath())).toStdString();
+    waiting.Folder = FromQPath(dialog->directory().absolutePath());
     const QStringList selected = dialog->selectedFiles();
-    if (!selected.isEmpty()) waiting.ProposedName = QFile::encodeName(QFileInfo(selected.first()).fileName()).toStdString();
+    if (!selected.isEmpty()) waiting.ProposedName = FromQPath(QFileInfo(selected.first()).fileName());
     waiting.Saving = dialog->acceptMode() == QFileDialog::AcceptSave;
     waiting.AsksBeforeReplacing = waiting.Saving && !dialog->testOption(QFileDialog::DontConfirmOverwrite);
     return waiting;
@@ -127,7 +127,7 @@ bool AnswerFileDialog(std::optional<std::string_view> path) {
         dialog->reject();
         return true;
     }
-    dialog->selectFile(QFile::decodeName(QByteArray(path->data(), static_cast<qsizetype>(path->size()))));
+    dialog->selectFile(ToQPath(*path));
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, which checks the name as a press of Save does
     return true;
 }

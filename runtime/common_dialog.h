@@ -19,8 +19,9 @@ namespace rt {
 // Opens the dialog as its description says (kind, title, filter "description|pattern|...",
 // initial folder), proposing CommonDlg.FileName, and returns once the user has answered:
 // true when a file name was confirmed, which then stands in CommonDlg.FileName as a full
-// path, as the file system names it (runtime/files.h: FilePath); false when the user cancelled (FileName stays as it was) or the dialog's window is
-// not loaded, or went away while the dialog was open.
+// path, as the file system names it (runtime/files.h: FilePath); false when the user
+// cancelled (FileName stays as it was) or the dialog's window is not loaded, or went away
+// while the dialog was open.
 bool ShowCommonDialog(const CommonDlgRef& dialog);
 
 // --- test seams -----------------------------------------------------------------------

@@ -6,8 +6,6 @@
 #include "runtime/files.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,6 +18,7 @@
 #include <climits>
 #include <utility>
 
+#include "runtime/qt_support.h"
 #include "runtime_texts.h"
 
 namespace rt {
@@ -38,7 +37,7 @@ int Hook(testing::ReplaceStep step) { return g_replaceHook ? g_replaceHook(step)
 FilePath ProgramFolder() {
     if (g_folderForTests) return *g_folderForTests;
     if (!QCoreApplication::instance()) return FilePath();
-    return QFile::encodeName(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())).toStdString();
+    return internal::FromQPath(QCoreApplication::applicationDirPath());
 }
 
 FilePath PathFromText(std::string_view gbk) { return GbkToUtf8(gbk); }

@@ -1,6 +1,8 @@
 // Conversions at the Qt boundary, fonts and picture placement.
 #include "runtime/qt_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QRect>
@@ -29,6 +31,12 @@ Text FromQStringLines(const QString& text) {
     crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return FromQString(crlf);
 }
+
+QString ToQPath(std::string_view path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string FromQPath(const QString& path) { return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString(); }
 
 QColor ToQColor(Colour colour) {
     if (colour == kSystemFaceColour) return QColor(0xF0, 0xF0, 0xF0);

@@ -22,6 +22,10 @@ Text FromQString(const QString& text);
 // The edit controls of the program hold CR LF line breaks; Qt's documents hold LF.
 QString ToQStringLines(std::string_view gbk);
 Text FromQStringLines(const QString& text);
+// File names are no texts: the file system's bytes (rt::FilePath) to Qt's names and back,
+// without passing through GBK.
+QString ToQPath(std::string_view path);
+std::string FromQPath(const QString& path);
 
 QColor ToQColor(Colour colour);
 
